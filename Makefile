@@ -1,0 +1,36 @@
+# The two everyday commands are `make run` and `make test`; both install what is missing first.
+BUILD     ?= build
+BUILDTYPE ?= RelWithDebInfo
+# CI builds with warnings as errors; a local build only shows them.
+WERROR    ?= $(if $(CI),ON,OFF)
+CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILDTYPE) -DKAZETORI_WERROR=$(WERROR)
+
+.PHONY: all deps configure build run test bench format deb check-sanitizers clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD)
+
+run: deps
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	    echo "make run: kazetori needs a desktop session (no DISPLAY or WAYLAND_DISPLAY); try: xvfb-run make run" >&2; \
+	    exit 1; \
+	fi
+	@$(MAKE) --no-print-directory build
+	@./$(BUILD)/kazetori
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	@rm -rf $(BUILD)

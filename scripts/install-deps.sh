@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the tests and the packaging need.
+# Installs only what is missing and prints nothing when nothing is.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake g++ make pkgconf ninja-build
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    libicu-dev libbenchmark-dev
+    # faces the window names, mapped onto these at start-up
+    fonts-ipafont-gothic fonts-liberation2 fonts-mplus fonts-motoya-l-maruberi
+    # the smoke test and `make run` without a desktop
+    xvfb xauth x11-utils
+    # checking and packaging the installed tree
+    desktop-file-utils appstream dpkg-dev file
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "install-deps: need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    sudo="sudo"
+fi
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,18 @@
+#include "application.h"
+#include "main_window.h"
+#include "platform.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    kazetori::configureApplication(app);
+
+    kazetori::QtPlatform platform;
+    kazetori::MainWindow window(platform);
+    window.centreOnScreen();
+    window.show();
+    return QApplication::exec();
+}

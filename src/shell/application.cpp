@@ -1,0 +1,43 @@
+#include "application.h"
+
+#include "pictures.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace kazetori {
+
+const std::vector<std::pair<QString, QStringList>> &fontSubstitutes()
+{
+    static const std::vector<std::pair<QString, QStringList>> substitutes{
+        {QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}},
+        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")}},
+        {QStringLiteral("HGP重ね角ｺﾞｼｯｸH"), {QStringLiteral("M PLUS 1 Black"), QStringLiteral("IPAPGothic")}},
+        {QStringLiteral("CRPＣ＆Ｇブーケ"), {QStringLiteral("MotoyaLMaru"), QStringLiteral("IPAPGothic")}},
+    };
+    return substitutes;
+}
+
+void registerFontSubstitutes()
+{
+    for (const auto &[face, standIns] : fontSubstitutes()) {
+        if (!QFontDatabase::hasFamily(face))
+            QFont::insertSubstitutions(face, standIns);
+    }
+}
+
+void configureApplication(QApplication &app)
+{
+    // The name is also what a title-less message box shows. No display name: Qt would append it to every
+    // window title.
+    QApplication::setApplicationName(QStringLiteral("カゼトリ"));
+    QApplication::setApplicationVersion(QStringLiteral(KAZETORI_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("kazetori"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kazetori"));
+    registerFontSubstitutes();
+    app.setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    app.setWindowIcon(windowIcon());
+}
+
+} // namespace kazetori

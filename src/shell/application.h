@@ -1,0 +1,20 @@
+// Application-wide set-up shared by main() and the tests: the program's name, the desktop entry it belongs to,
+// its icon and default font, and the installed faces that stand in for the faces the window names.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+class QApplication;
+
+namespace kazetori {
+
+// The faces the window names, each with the Debian-packaged faces that stand in for it, best first.
+const std::vector<std::pair<QString, QStringList>> &fontSubstitutes();
+// Maps each named face that is not installed onto its stand-ins.
+void registerFontSubstitutes();
+void configureApplication(QApplication &app);
+
+} // namespace kazetori

@@ -1,0 +1,44 @@
+#include "exit_question.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace kazetori {
+
+QuestionBox::QuestionBox(const QString &title, const QString &text, QWidget *parent)
+    : QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent)
+{
+    setObjectName(QStringLiteral("QuestionBox"));
+    // GNOME's button layout would otherwise make No the default.
+    setDefaultButton(QMessageBox::Yes);
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void QuestionBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
+}
+
+void QuestionBox::closeEvent(QCloseEvent *event)
+{
+    // Answering through a button hides the box without a close event, so whatever arrives here is the title
+    // bar's close box or the window manager's close shortcut.
+    event->ignore();
+}
+
+QMessageBox *makeNoticeBox(const QString &text, QWidget *parent)
+{
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationName(), text, QMessageBox::Ok,
+                                parent);
+    box->setObjectName(QStringLiteral("NoticeBox"));
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+} // namespace kazetori

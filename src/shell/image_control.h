@@ -1,0 +1,30 @@
+// An image control: a fixed-size picture at its place in a picture box, shown or hidden by the handlers. The
+// picture is drawn by a function in logical pixels on every paint, which keeps it sharp at any scale.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace kazetori {
+
+class ImageControl : public QWidget
+{
+    Q_OBJECT
+public:
+    using Painter = std::function<void(QPainter &)>;
+
+    explicit ImageControl(QWidget *parent = nullptr);
+
+    void setPainter(Painter painter);
+    bool hasPicture() const { return static_cast<bool>(m_painter); }
+    // What the control shows, at the given scale, as a picture of its own size.
+    QImage grabPicture(qreal devicePixelRatio = 1.0) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Painter m_painter;
+};
+
+} // namespace kazetori

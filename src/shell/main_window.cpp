@@ -1,0 +1,398 @@
+#include "main_window.h"
+
+#include "era_date.h"
+#include "image_control.h"
+#include "pictures.h"
+#include "window_layout.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
+
+namespace kazetori {
+
+namespace {
+
+const QString exitTitle = QStringLiteral("終了確認");
+const QString exitQuestion = QStringLiteral("終了しますか？");
+
+// The pictures of a row's mark box, by the numbers in their names.
+struct RowPictures {
+    int firstBoat; // boats 1 to 6 follow on
+    int idle;
+    int warning;
+};
+constexpr RowPictures rowPictures[] = {{1, 7, 25}, {8, 14, 22}, {15, 21, 23}};
+constexpr int anyMarkImage = 24;
+
+const RowPictures &picturesOf(PlaceRow row)
+{
+    return rowPictures[static_cast<int>(row)];
+}
+
+QString keyOf(const ControlSpec &spec)
+{
+    // Label1 is a control array of two; every other array has one member and is found by its name.
+    if (spec.kind == ControlKind::Label && spec.index >= 0)
+        return QStringLiteral("%1(%2)").arg(QLatin1String(spec.name)).arg(spec.index);
+    return QString::fromUtf8(spec.name);
+}
+
+// A container with the platform's sunken 3-D border, two pixels each side; its client area lies inside.
+class PictureBox : public QFrame
+{
+public:
+    explicit PictureBox(QWidget *parent)
+        : QFrame(parent)
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoFillBackground(true);
+    }
+};
+
+QColor resolve(const Colour &colour, const QPalette &palette)
+{
+    switch (colour.kind) {
+    case Colour::Rgb:
+        return QColor(colour.rgb);
+    case Colour::ButtonFace:
+        return palette.color(QPalette::Button);
+    case Colour::ButtonText:
+        return palette.color(QPalette::ButtonText);
+    case Colour::ButtonShadow:
+        return palette.color(QPalette::Dark);
+    case Colour::ButtonHighlight:
+        return palette.color(QPalette::Light);
+    case Colour::Default:
+    case Colour::Transparent:
+        break;
+    }
+    return {};
+}
+
+void applyFont(QWidget *widget, const FontSpec &font)
+{
+    if (!font.family)
+        return;
+    QFont f(QString::fromUtf8(font.family));
+    f.setPointSizeF(font.pointSize);
+    f.setBold(font.bold);
+    widget->setFont(f);
+}
+
+void applyColours(QWidget *widget, const ControlSpec &spec)
+{
+    QPalette palette = widget->palette();
+    const QColor fore = resolve(spec.fore, palette);
+    const QColor back = resolve(spec.back, palette);
+    if (fore.isValid()) {
+        palette.setColor(QPalette::WindowText, fore);
+        palette.setColor(QPalette::Text, fore);
+    }
+    if (back.isValid())
+        palette.setColor(QPalette::Window, back);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(back.isValid());
+}
+
+} // namespace
+
+MainWindow::MainWindow(Platform &platform, QWidget *parent)
+    : QMainWindow(parent)
+    , m_platform(platform)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("カゼトリ"));
+    setWindowIcon(windowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    buildMenus();
+    buildControls();
+    setTabOrderFromTable();
+    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+
+#if QT_CONFIG(sessionmanager)
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::sessionCommitRequested);
+#endif
+
+    formLoad();
+}
+
+void MainWindow::buildMenus()
+{
+    for (const MenuSpec &spec : menuBarSpec()) {
+        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
+        menu->setObjectName(QString::fromUtf8(spec.name));
+        for (const MenuItemSpec &item : spec.items) {
+            QAction *action = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
+            action->setObjectName(QString::fromUtf8(item.name));
+        }
+    }
+    auto *end = menuBar()->findChild<QAction *>(QStringLiteral("end"));
+    connect(end, &QAction::triggered, this, &MainWindow::endClick);
+}
+
+void MainWindow::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(clientSize);
+    QPalette clientPalette = client->palette();
+    clientPalette.setColor(QPalette::Window, clientPalette.color(QPalette::Button));
+    client->setPalette(clientPalette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    const std::vector<ControlSpec> &specs = windowControls();
+    // Containers first, so their contents have a parent; then everything bottom-up, since a widget created or
+    // raised later lies above its siblings.
+    for (const ControlSpec &spec : specs) {
+        if (spec.kind != ControlKind::PictureBox)
+            continue;
+        auto *box = new PictureBox(client);
+        box->setObjectName(QString::fromUtf8(spec.name));
+        box->setGeometry(twipsToPixels(spec.twips));
+        applyColours(box, spec);
+        m_controls.insert(keyOf(spec), box);
+    }
+
+    for (auto it = specs.rbegin(); it != specs.rend(); ++it) {
+        const ControlSpec &spec = *it;
+        QWidget *parent = client;
+        QPoint origin;
+        if (qstrcmp(spec.container, "Form1") != 0) {
+            auto *box = static_cast<QFrame *>(m_controls.value(QString::fromUtf8(spec.container)));
+            parent = box;
+            origin = box->contentsRect().topLeft();
+        }
+
+        QWidget *widget = nullptr;
+        switch (spec.kind) {
+        case ControlKind::PictureBox:
+            m_controls.value(keyOf(spec))->raise();
+            continue;
+        case ControlKind::Label: {
+            auto *label = new QLabel(QString::fromUtf8(spec.text), parent);
+            label->setWordWrap(true);
+            label->setAlignment(spec.alignment);
+            label->setTextFormat(Qt::PlainText);
+            widget = label;
+            break;
+        }
+        case ControlKind::Image: {
+            auto *image = new ImageControl(parent);
+            if (spec.image.kind == ImageSource::Small) {
+                const Picture picture = spec.image.picture;
+                image->setPainter([picture](QPainter &p) { paintPicture(p, picture); });
+            } else {
+                // Until the charts are drawn, every result picture is the area's own pale yellow.
+                image->setPainter([](QPainter &p) { p.fillRect(QRect(0, 0, 300, 300), QColor(255, 255, 192)); });
+            }
+            widget = image;
+            break;
+        }
+        case ControlKind::Button: {
+            auto *button = new QPushButton(QString::fromUtf8(spec.text), parent);
+            button->setAutoDefault(false);
+            if (spec.image.kind == ImageSource::Small) {
+                button->setIcon(pictureIcon(spec.image.picture));
+                button->setIconSize(pictureSize(spec.image.picture));
+            }
+            widget = button;
+            break;
+        }
+        case ControlKind::TextField:
+            widget = new QLineEdit(QString::fromUtf8(spec.text), parent);
+            break;
+        case ControlKind::ComboBox: {
+            auto *combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            for (const char *name : stadiumNames())
+                combo->addItem(QString::fromUtf8(name), 0);
+            combo->setCurrentIndex(-1);
+            combo->setEditText(QString::fromUtf8(spec.text));
+            widget = combo;
+            break;
+        }
+        case ControlKind::Line:
+            widget = new QWidget(parent);
+            break;
+        }
+
+        widget->setObjectName(QString::fromUtf8(spec.name));
+        if (spec.index >= 0)
+            widget->setProperty("index", spec.index);
+        widget->setGeometry(twipsToPixels(spec.twips).translated(origin));
+        applyFont(widget, spec.font);
+        applyColours(widget, spec);
+        widget->setEnabled(spec.enabled);
+        if (*spec.accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        if (!spec.visible)
+            widget->setVisible(false);
+        m_controls.insert(keyOf(spec), widget);
+    }
+
+    m_days = qobject_cast<QLabel *>(control(QStringLiteral("days")));
+    m_clock = qobject_cast<QLabel *>(control(QStringLiteral("Label3")));
+    m_text2 = qobject_cast<QLineEdit *>(control(QStringLiteral("Text2")));
+    m_text3 = qobject_cast<QLineEdit *>(control(QStringLiteral("Text3")));
+
+    for (PlaceRow row : {PlaceRow::FirstPlace, PlaceRow::SecondPlace}) {
+        const int firstCommand = row == PlaceRow::FirstPlace ? 1 : 9;
+        for (int boat = 1; boat <= 6; ++boat) {
+            auto *button = qobject_cast<QPushButton *>(control(QStringLiteral("Command%1").arg(firstCommand + boat - 1)));
+            connect(button, &QPushButton::clicked, this, [this, row, boat] { boatButtonClick(row, boat); });
+        }
+    }
+    connect(qobject_cast<QPushButton *>(control(QStringLiteral("Command7"))), &QPushButton::clicked, this,
+            &MainWindow::command7Click);
+    connect(qobject_cast<QPushButton *>(control(QStringLiteral("Command21"))), &QPushButton::clicked, this,
+            &MainWindow::command21Click);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(0);
+    connect(m_timer1, &QTimer::timeout, this, &MainWindow::timer1Timer);
+}
+
+void MainWindow::setTabOrderFromTable()
+{
+    std::vector<const ControlSpec *> focusable;
+    for (const ControlSpec &spec : windowControls()) {
+        if (spec.tabIndex >= 0 && spec.kind != ControlKind::Label)
+            focusable.push_back(&spec);
+    }
+    std::sort(focusable.begin(), focusable.end(),
+              [](const ControlSpec *a, const ControlSpec *b) { return a->tabIndex < b->tabIndex; });
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        setTabOrder(control(keyOf(*focusable[i - 1])), control(keyOf(*focusable[i])));
+    control(keyOf(*focusable.front()))->setFocus();
+}
+
+void MainWindow::centreOnScreen()
+{
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+ImageControl *MainWindow::image(int number) const
+{
+    return static_cast<ImageControl *>(control(QStringLiteral("Image%1").arg(number)));
+}
+
+void MainWindow::formLoad()
+{
+    showIdleMarks();
+    m_days->setText(eraDateText(m_platform.currentDate()));
+    m_timer1->start(500);
+}
+
+void MainWindow::timer1Timer()
+{
+    m_clock->setText(clockText(m_platform.currentTime()));
+}
+
+void MainWindow::showIdleMarks()
+{
+    // The same assignments at start-up and on Clear; the warning marks are left as they are, under the idle
+    // marks, until their row's next choice.
+    for (PlaceRow row : allPlaceRows) {
+        const RowPictures &pictures = picturesOf(row);
+        for (int boat = 1; boat <= 6; ++boat)
+            image(pictures.firstBoat + boat - 1)->setVisible(m_entry.isShown(row, MarkKind::BoatMark, boat));
+        image(pictures.idle)->setVisible(m_entry.isShown(row, MarkKind::IdleMark));
+    }
+    image(anyMarkImage)->setVisible(m_entry.isShown(PlaceRow::ThirdPlace, MarkKind::AnyMark));
+}
+
+void MainWindow::mirrorMarks(PlaceRow row)
+{
+    const RowPictures &pictures = picturesOf(row);
+    for (int boat = 1; boat <= 6; ++boat)
+        image(pictures.firstBoat + boat - 1)->setVisible(m_entry.isShown(row, MarkKind::BoatMark, boat));
+    image(pictures.idle)->setVisible(m_entry.isShown(row, MarkKind::IdleMark));
+    image(pictures.warning)->setVisible(m_entry.isShown(row, MarkKind::WarningMark));
+}
+
+void MainWindow::boatButtonClick(PlaceRow row, int boat)
+{
+    const int conflicts = m_entry.chooseBoat(row, boat);
+    mirrorMarks(row);
+    for (int i = 0; i < conflicts; ++i)
+        m_platform.beep();
+    QLineEdit *field = row == PlaceRow::FirstPlace ? m_text2 : m_text3;
+    field->setText(QString::fromStdString(m_entry.code(row)));
+}
+
+void MainWindow::command7Click()
+{
+    m_entry.clear();
+    showIdleMarks();
+}
+
+bool MainWindow::askToQuit()
+{
+    return m_platform.askYesNo(this, exitTitle, exitQuestion) == Platform::Answer::Yes;
+}
+
+void MainWindow::command21Click()
+{
+    if (askToQuit())
+        m_platform.quitNow();
+    else
+        m_platform.beep();
+}
+
+void MainWindow::endClick()
+{
+    command21Click();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (askToQuit()) {
+        event->accept();
+    } else {
+        event->ignore();
+        m_platform.beep();
+    }
+}
+
+bool MainWindow::confirmSessionEnd(bool allowsInteraction)
+{
+    // Nothing is ever unsaved, so a session that cannot wait for an answer may simply go ahead.
+    if (!allowsInteraction || askToQuit())
+        return true;
+    m_platform.beep();
+    return false;
+}
+
+void MainWindow::sessionCommitRequested(QSessionManager &manager)
+{
+#if QT_CONFIG(sessionmanager)
+    const bool mayEnd = confirmSessionEnd(manager.allowsInteraction());
+    if (!mayEnd)
+        manager.cancel();
+    manager.release();
+#else
+    Q_UNUSED(manager)
+#endif
+}
+
+} // namespace kazetori

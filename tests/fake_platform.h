@@ -1,0 +1,33 @@
+// A Platform for tests: records every beep and box, answers questions from a queue (No when it runs dry), and
+// reports a fixed date and time.
+#pragma once
+
+#include "platform.h"
+
+#include <QList>
+
+struct FakePlatform : kazetori::Platform {
+    struct Box {
+        QString kind; // "question" or "notice"
+        QString title;
+        QString text;
+    };
+
+    int beeps = 0;
+    int quits = 0;
+    QList<Box> boxes;
+    QList<Answer> answers;
+    QDate date{2024, 6, 5};
+    QTime time{9, 5, 7};
+
+    void beep() override { ++beeps; }
+    Answer askYesNo(QWidget *, const QString &title, const QString &text) override
+    {
+        boxes.append({QStringLiteral("question"), title, text});
+        return answers.isEmpty() ? Answer::No : answers.takeFirst();
+    }
+    void tell(QWidget *, const QString &text) override { boxes.append({QStringLiteral("notice"), QString(), text}); }
+    QDate currentDate() const override { return date; }
+    QTime currentTime() const override { return time; }
+    void quitNow() override { ++quits; }
+};

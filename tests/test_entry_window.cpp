@@ -1,0 +1,157 @@
+// The entry columns in the real window: clicks and keys on the boat buttons and Clear, what each mark box
+// shows, the beeps and the hidden code fields.
+#include "application.h"
+#include "fake_platform.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using kazetori::MainWindow;
+
+class TestEntryWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
+    void init()
+    {
+        m_platform = std::make_unique<FakePlatform>();
+        m_window = std::make_unique<MainWindow>(*m_platform);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_platform.reset();
+    }
+
+    void clicks_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("seen"); // the topmost visible picture of Picture1, 2 and 3
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QString>("text2");
+        QTest::addColumn<QString>("text3");
+
+        QTest::addRow("start") << QStringList{} << QStringList{"Image7", "Image14", "Image21"} << 0 << "0" << "0";
+        QTest::addRow("boat 3 first") << QStringList{"Command3"} << QStringList{"Image3", "Image14", "Image21"} << 0
+                                      << "3" << "0";
+        QTest::addRow("boat 5 second") << QStringList{"Command13"} << QStringList{"Image7", "Image12", "Image21"}
+                                       << 0 << "0" << "13";
+        QTest::addRow("boat 1 twice warns the second row")
+            << QStringList{"Command1", "Command9"} << QStringList{"Image1", "Image22", "Image21"} << 1 << "1" << "9";
+        QTest::addRow("a stale warning stays")
+            << QStringList{"Command1", "Command9", "Command2"} << QStringList{"Image2", "Image22", "Image21"} << 1
+            << "2" << "9";
+        QTest::addRow("choosing again clears it")
+            << QStringList{"Command1", "Command9", "Command2", "Command9"}
+            << QStringList{"Image2", "Image8", "Image21"} << 1 << "2" << "9";
+        QTest::addRow("a covered boat still counts")
+            << QStringList{"Command4", "Command12", "Command4"} << QStringList{"Image25", "Image22", "Image21"} << 2
+            << "4" << "12";
+        QTest::addRow("the same conflicting button twice beeps twice")
+            << QStringList{"Command6", "Command14", "Command14"} << QStringList{"Image6", "Image22", "Image21"} << 2
+            << "6" << "14";
+        QTest::addRow("Clear shows idle marks and keeps the codes")
+            << QStringList{"Command4", "Command14", "Command7"} << QStringList{"Image7", "Image14", "Image21"} << 0
+            << "4" << "14";
+        QTest::addRow("Clear hides a warning until the next choice")
+            << QStringList{"Command5", "Command13", "Command7", "Command13"}
+            << QStringList{"Image7", "Image12", "Image21"} << 1 << "5" << "13";
+        QTest::addRow("Clear twice at start") << QStringList{"Command7", "Command7"}
+                                              << QStringList{"Image7", "Image14", "Image21"} << 0 << "0" << "0";
+        QTest::addRow("disabled third column takes no clicks")
+            << QStringList{"Command15", "Command20", "Command31", "Command8", "Command23"}
+            << QStringList{"Image7", "Image14", "Image21"} << 0 << "0" << "0";
+    }
+
+    void clicks()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, seen);
+        QFETCH(int, beeps);
+        QFETCH(QString, text2);
+        QFETCH(QString, text3);
+        for (const QString &name : buttons) {
+            auto *button = m_window->findChild<QPushButton *>(name);
+            QVERIFY2(button, qPrintable(name));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE((QStringList{seenIn("Picture1"), seenIn("Picture2"), seenIn("Picture3")}), seen);
+        QCOMPARE(m_platform->beeps, beeps);
+        QCOMPARE(m_platform->boxes.size(), 0);
+        QCOMPARE(m_window->findChild<QLineEdit *>("Text2")->text(), text2);
+        QCOMPARE(m_window->findChild<QLineEdit *>("Text3")->text(), text3);
+        QCOMPARE(m_window->findChild<QLineEdit *>("Text4")->text(), QString());
+        QVERIFY(!m_window->findChild<QWidget *>("Image24")->isVisible());
+        for (const char *box : {"Picture1", "Picture2", "Picture3"})
+            QVERIFY(visibleBoatMarks(box) <= 1);
+    }
+
+    // A conflict shows the warning over the chosen boat, which stays visible beneath it.
+    void warningCoversAVisibleBoatMark()
+    {
+        QTest::mouseClick(m_window->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(m_window->findChild<QPushButton *>("Command10"), Qt::LeftButton);
+        QVERIFY(m_window->findChild<QWidget *>("Image22")->isVisible());
+        QVERIFY(m_window->findChild<QWidget *>("Image9")->isVisible());
+        QVERIFY(!m_window->findChild<QWidget *>("Image14")->isVisible());
+    }
+
+    void choosingLeavesTheResultAreaAlone()
+    {
+        auto *tip = m_window->findChild<QLabel *>("Label4");
+        QVERIFY(tip);
+        tip->setText(QStringLiteral("前の予想"));
+        m_window->findChild<QWidget *>("Image39")->setVisible(true);
+        for (const char *name : {"Command3", "Command13", "Command7", "Command11"})
+            QTest::mouseClick(m_window->findChild<QPushButton *>(name), Qt::LeftButton);
+        QCOMPARE(tip->text(), QStringLiteral("前の予想"));
+        QVERIFY(m_window->findChild<QWidget *>("Image39")->isVisible());
+    }
+
+    void spaceOnAButtonActsLikeAClick()
+    {
+        auto *button = m_window->findChild<QPushButton *>("Command11");
+        QVERIFY(button);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(m_window->findChild<QLineEdit *>("Text3")->text(), QStringLiteral("11"));
+        QCOMPARE(seenIn("Picture2"), QStringLiteral("Image10"));
+    }
+
+private:
+    QString seenIn(const char *box) const
+    {
+        const QObjectList children = m_window->findChild<QWidget *>(box)->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            auto *w = qobject_cast<QWidget *>(*it);
+            if (w && w->isVisible())
+                return w->objectName();
+        }
+        return {};
+    }
+
+    int visibleBoatMarks(const char *box) const
+    {
+        static const QSet<QString> notBoats{"Image7", "Image14", "Image21", "Image22", "Image23", "Image24", "Image25"};
+        int count = 0;
+        for (QObject *child : m_window->findChild<QWidget *>(box)->children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            count += w && w->isVisible() && !notBoats.contains(w->objectName());
+        }
+        return count;
+    }
+
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+QTEST_MAIN(TestEntryWindow)
+#include "test_entry_window.moc"
