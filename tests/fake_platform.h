@@ -6,8 +6,10 @@
 
 #include <QList>
 
-struct FakePlatform : kazetori::Platform {
-    struct Box {
+struct FakePlatform : kazetori::Platform
+{
+    struct Box
+    {
         QString kind; // "question" or "notice"
         QString title;
         QString text;
@@ -17,8 +19,8 @@ struct FakePlatform : kazetori::Platform {
     int quits = 0;
     QList<Box> boxes;
     QList<Answer> answers;
-    QDate date{2024, 6, 5};
-    QTime time{9, 5, 7};
+    QDate date {2024, 6, 5};
+    QTime time {9, 5, 7};
 
     void beep() override { ++beeps; }
     Answer askYesNo(QWidget *, const QString &title, const QString &text) override

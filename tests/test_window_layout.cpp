@@ -206,10 +206,10 @@ private slots:
     {
         QTest::addColumn<QString>("face");
         QTest::addColumn<QStringList>("acceptable");
-        QTest::addRow("MS P Gothic") << gothic << QStringList{"IPAPGothic", "IPAGothic"};
-        QTest::addRow("Arial") << "Arial" << QStringList{"Liberation Sans", "Arial"};
-        QTest::addRow("heavy Gothic") << "HGP重ね角ｺﾞｼｯｸH" << QStringList{"M PLUS 1 Black", "M PLUS 1"};
-        QTest::addRow("decorative") << "CRPＣ＆Ｇブーケ" << QStringList{"MotoyaLMaru"};
+        QTest::addRow("MS P Gothic") << gothic << QStringList {"IPAPGothic", "IPAGothic"};
+        QTest::addRow("Arial") << "Arial" << QStringList {"Liberation Sans", "Arial"};
+        QTest::addRow("heavy Gothic") << "HGP重ね角ｺﾞｼｯｸH" << QStringList {"M PLUS 1 Black", "M PLUS 1"};
+        QTest::addRow("decorative") << "CRPＣ＆Ｇブーケ" << QStringList {"MotoyaLMaru"};
     }
 
     void namedFacesResolveToInstalledStandIns()
@@ -264,25 +264,39 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("visible");
-        QTest::addRow("Command7") << "Command7" << "クリア" << true << true;
-        QTest::addRow("Command8") << "Command8" << "データ登録 ／ ＥＮＴＥＲ" << false << true;
-        QTest::addRow("Command22") << "Command22" << "勝負レースの確認" << true << true;
-        QTest::addRow("Command23") << "Command23" << "３連単の確率を算出" << false << true;
-        QTest::addRow("Command24") << "Command24" << "３着目を予想する" << true << true;
-        QTest::addRow("Command21") << "Command21" << "終了" << true << true;
-        QTest::addRow("Command31") << "Command31" << "" << false << true;
+        QTest::addRow("Command7") << "Command7"
+                                  << "クリア" << true << true;
+        QTest::addRow("Command8") << "Command8"
+                                  << "データ登録 ／ ＥＮＴＥＲ" << false << true;
+        QTest::addRow("Command22") << "Command22"
+                                   << "勝負レースの確認" << true << true;
+        QTest::addRow("Command23") << "Command23"
+                                   << "３連単の確率を算出" << false << true;
+        QTest::addRow("Command24") << "Command24"
+                                   << "３着目を予想する" << true << true;
+        QTest::addRow("Command21") << "Command21"
+                                   << "終了" << true << true;
+        QTest::addRow("Command31") << "Command31"
+                                   << "" << false << true;
         for (int n = 1; n <= 20; ++n) {
             if (n == 7 || n == 8)
                 continue;
             QTest::addRow("Command%d", n) << QString("Command%1").arg(n) << "" << (n <= 14) << true;
         }
-        QTest::addRow("Text2") << "Text2" << "0" << true << false;
-        QTest::addRow("Text3") << "Text3" << "0" << true << false;
-        QTest::addRow("Text4") << "Text4" << "" << true << false;
-        QTest::addRow("Label2") << "Label2" << " カゼトリ 　　　　　   　 zid競艇Ver1.00" << true << true;
-        QTest::addRow("Label1") << "Label1" << "-" << true << true;
-        QTest::addRow("Label4") << "Label4" << "" << true << true;
-        QTest::addRow("Label3") << "Label3" << "" << true << true;
+        QTest::addRow("Text2") << "Text2"
+                               << "0" << true << false;
+        QTest::addRow("Text3") << "Text3"
+                               << "0" << true << false;
+        QTest::addRow("Text4") << "Text4"
+                               << "" << true << false;
+        QTest::addRow("Label2") << "Label2"
+                                << " カゼトリ 　　　　　   　 zid競艇Ver1.00" << true << true;
+        QTest::addRow("Label1") << "Label1"
+                                << "-" << true << true;
+        QTest::addRow("Label4") << "Label4"
+                                << "" << true << true;
+        QTest::addRow("Label3") << "Label3"
+                                << "" << true << true;
     }
 
     void textsAndStates()
@@ -328,36 +342,37 @@ private slots:
         QVERIFY(combo->isEditable());
         QVERIFY(!combo->isEnabled());
         QCOMPARE(combo->currentText(), QStringLiteral("競艇場の選択"));
-        const QStringList expected{
-            "00#　 全ての競艇場", "01#  桐 　生　競艇場", "02#  戸　 田　競艇場", "03#　江戸川　競艇場",
-            "04#  平和島　競艇場", "05#　zid　競艇場",    "06#　浜名湖　競艇場",  "07#　蒲　 郡　競艇場",
-            "08#　常　 滑　競艇場", "09#　　 津　　 競艇場", "10#　三　 国　競艇場", "11#　びわこ　競艇場",
-            "12#　住之江　競艇場", "13#　尼　 崎　競艇場", "14#　鳴　 門　競艇場", "15#　丸　 亀　競艇場",
-            "16#　児　 島　競艇場", "17#　宮 　島　競艇場", "18#　徳 　山　競艇場", "19#　下　 関　競艇場",
-            "20#　若 　松　競艇場", "21#　芦　 屋　競艇場", "22#　福 　岡　競艇場", "23#　唐　 津　競艇場",
-            "24#　大 　村　競艇場"};
+        const QStringList expected {"00#　 全ての競艇場", "01#  桐 　生　競艇場", "02#  戸　 田　競艇場",
+            "03#　江戸川　競艇場", "04#  平和島　競艇場", "05#　zid　競艇場", "06#　浜名湖　競艇場",
+            "07#　蒲　 郡　競艇場", "08#　常　 滑　競艇場", "09#　　 津　　 競艇場", "10#　三　 国　競艇場",
+            "11#　びわこ　競艇場", "12#　住之江　競艇場", "13#　尼　 崎　競艇場", "14#　鳴　 門　競艇場",
+            "15#　丸　 亀　競艇場", "16#　児　 島　競艇場", "17#　宮 　島　競艇場", "18#　徳 　山　競艇場",
+            "19#　下　 関　競艇場", "20#　若 　松　競艇場", "21#　芦　 屋　競艇場", "22#　福 　岡　競艇場",
+            "23#　唐　 津　競艇場", "24#　大 　村　競艇場"};
         QCOMPARE(combo->count(), 25);
         for (int i = 0; i < combo->count(); ++i) {
             QCOMPARE(combo->itemText(i), expected[i]);
             QCOMPARE(combo->itemData(i).toInt(), 0);
         }
         // The runs of spaces, as the description spells them, catch a space of the wrong width.
-        QCOMPARE(spaceRuns(combo->itemText(0)), (QStringList{"3000 0020"}));
-        QCOMPARE(spaceRuns(combo->itemText(1)), (QStringList{"0020 0020", "0020 3000", "3000"}));
-        QCOMPARE(spaceRuns(combo->itemText(2)), (QStringList{"0020 0020", "3000 0020", "3000"}));
-        QCOMPARE(spaceRuns(combo->itemText(9)), (QStringList{"3000 3000 0020", "3000 3000 0020"}));
-        QCOMPARE(spaceRuns(combo->itemText(17)), (QStringList{"3000", "0020 3000", "3000"}));
-        QCOMPARE(spaceRuns(combo->itemText(23)), (QStringList{"3000", "3000 0020", "3000"}));
+        QCOMPARE(spaceRuns(combo->itemText(0)), (QStringList {"3000 0020"}));
+        QCOMPARE(spaceRuns(combo->itemText(1)), (QStringList {"0020 0020", "0020 3000", "3000"}));
+        QCOMPARE(spaceRuns(combo->itemText(2)), (QStringList {"0020 0020", "3000 0020", "3000"}));
+        QCOMPARE(spaceRuns(combo->itemText(9)), (QStringList {"3000 3000 0020", "3000 3000 0020"}));
+        QCOMPARE(spaceRuns(combo->itemText(17)), (QStringList {"3000", "0020 3000", "3000"}));
+        QCOMPARE(spaceRuns(combo->itemText(23)), (QStringList {"3000", "3000 0020", "3000"}));
     }
 
     void menuBar()
     {
-        struct Item {
+        struct Item
+        {
             QString name;
             QString caption; // empty for a separator
         };
-        const QList<QPair<QPair<QString, QString>, QList<Item>>> expected{
-            {{"faile", "ﾌｧｲﾙ"}, {{"read", "ﾌｧｲﾙ読込み"}, {"sep1", ""}, {"print", "印刷"}, {"sep2", ""}, {"end", "終了"}}},
+        const QList<QPair<QPair<QString, QString>, QList<Item>>> expected {
+            {{"faile", "ﾌｧｲﾙ"},
+                {{"read", "ﾌｧｲﾙ読込み"}, {"sep1", ""}, {"print", "印刷"}, {"sep2", ""}, {"end", "終了"}}},
             {{"option", "ｵﾌﾟｼｮﾝ"}, {{"data", "ﾃﾞｰﾀ更新情報取得"}}},
             {{"help", "ﾍﾙﾌﾟ"}, {{"help2", "ﾍﾙﾌﾟ"}, {"sep4", ""}, {"ver", "ﾊﾞｰｼﾞｮﾝ情報"}}},
         };
@@ -388,14 +403,15 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("topFirst");
         QTest::addRow("Picture1") << "Picture1"
-                                  << QStringList{"Image7", "Image25", "Image6", "Image5", "Image4", "Image3", "Image2", "Image1"};
+                                  << QStringList {"Image7", "Image25", "Image6", "Image5", "Image4", "Image3", "Image2",
+                                         "Image1"};
         QTest::addRow("Picture2") << "Picture2"
-                                  << QStringList{"Image14", "Image22", "Image13", "Image12", "Image11", "Image10",
-                                                 "Image9", "Image8"};
+                                  << QStringList {"Image14", "Image22", "Image13", "Image12", "Image11", "Image10",
+                                         "Image9", "Image8"};
         QTest::addRow("Picture3") << "Picture3"
-                                  << QStringList{"Image21", "Image23", "Image24", "Image20", "Image19", "Image18",
-                                                 "Image17", "Image16", "Image15"};
-        QStringList result{"Label4", "Image56"};
+                                  << QStringList {"Image21", "Image23", "Image24", "Image20", "Image19", "Image18",
+                                         "Image17", "Image16", "Image15"};
+        QStringList result {"Label4", "Image56"};
         for (int n = 55; n >= 26; --n)
             result << QString("Image%1").arg(n);
         QTest::addRow("Picture4") << "Picture4" << result;
@@ -437,19 +453,19 @@ private slots:
 
     void tabOrderVisitsTheWorkingControls()
     {
-        const QStringList expected{"Picture1", "Picture2", "Picture3", "Command1", "Command2", "Command3",
-                                   "Command4", "Command5", "Command6", "Command7", "Command9", "Command10",
-                                   "Command11", "Command12", "Command13", "Command14", "Command21", "Command22",
-                                   "Command24", "Picture4", "Picture1"};
+        const QStringList expected {"Picture1", "Picture2", "Picture3", "Command1", "Command2", "Command3", "Command4",
+            "Command5", "Command6", "Command7", "Command9", "Command10", "Command11", "Command12", "Command13",
+            "Command14", "Command21", "Command22", "Command24", "Picture4", "Picture1"};
         QWidget *start = m_window->findChild<QWidget *>("Picture1");
         QVERIFY(start);
         QCOMPARE(m_window->focusWidget(), start);
-        QStringList visited{start->objectName()};
+        QStringList visited {start->objectName()};
         QWidget *w = start;
         while (visited.size() < expected.size()) {
             w = w->nextInFocusChain();
-            if (w == start || ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(m_window.get())
-                               && w->objectName() != "client"))
+            if (w == start
+                || ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(m_window.get())
+                    && w->objectName() != "client"))
                 visited << w->objectName();
             QVERIFY(visited.size() <= expected.size());
         }

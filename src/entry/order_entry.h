@@ -9,11 +9,12 @@
 namespace kazetori {
 
 enum class PlaceRow { FirstPlace, SecondPlace, ThirdPlace };
-inline constexpr std::array<PlaceRow, 3> allPlaceRows{PlaceRow::FirstPlace, PlaceRow::SecondPlace,
-                                                      PlaceRow::ThirdPlace};
+inline constexpr std::array<PlaceRow, 3> allPlaceRows {
+    PlaceRow::FirstPlace, PlaceRow::SecondPlace, PlaceRow::ThirdPlace};
 
 // NoChoice, or BoatChoice with a boat number 1 to 6.
-struct RowChoice {
+struct RowChoice
+{
     int boat = 0;
 
     static constexpr RowChoice noChoice() { return {}; }
@@ -46,7 +47,8 @@ public:
     MarkKind seenKind(PlaceRow row) const;
 
 private:
-    struct Row {
+    struct Row
+    {
         RowChoice choice;
         bool warning = true;
         std::string code;

@@ -34,8 +34,7 @@ void QuestionBox::closeEvent(QCloseEvent *event)
 
 QMessageBox *makeNoticeBox(const QString &text, QWidget *parent)
 {
-    auto *box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationName(), text, QMessageBox::Ok,
-                                parent);
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationName(), text, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("NoticeBox"));
     box->setWindowModality(Qt::ApplicationModal);
     return box;

@@ -5,10 +5,7 @@
 
 namespace kazetori {
 
-ImageControl::ImageControl(QWidget *parent)
-    : QWidget(parent)
-{
-}
+ImageControl::ImageControl(QWidget *parent) : QWidget(parent) { }
 
 void ImageControl::setPainter(Painter painter)
 {

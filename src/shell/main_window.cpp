@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "advice_table.h"
 #include "era_date.h"
 #include "image_control.h"
 #include "pictures.h"
@@ -26,9 +27,12 @@ namespace {
 
 const QString exitTitle = QStringLiteral("終了確認");
 const QString exitQuestion = QStringLiteral("終了しますか？");
+const QString sameBoatRefusal = QStringLiteral("入力した数字が不正です。入力し直して下さい。");
+constexpr int blankChartImage = 56;
 
 // The pictures of a row's mark box, by the numbers in their names.
-struct RowPictures {
+struct RowPictures
+{
     int firstBoat; // boats 1 to 6 follow on
     int idle;
     int warning;
@@ -53,8 +57,7 @@ QString keyOf(const ControlSpec &spec)
 class PictureBox : public QFrame
 {
 public:
-    explicit PictureBox(QWidget *parent)
-        : QFrame(parent)
+    explicit PictureBox(QWidget *parent) : QFrame(parent)
     {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(2);
@@ -110,15 +113,13 @@ void applyColours(QWidget *widget, const ControlSpec &spec)
 
 } // namespace
 
-MainWindow::MainWindow(Platform &platform, QWidget *parent)
-    : QMainWindow(parent)
-    , m_platform(platform)
+MainWindow::MainWindow(Platform &platform, QWidget *parent) : QMainWindow(parent), m_platform(platform)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("カゼトリ"));
     setWindowIcon(windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildMenus();
     buildControls();
@@ -250,20 +251,24 @@ void MainWindow::buildControls()
 
     m_days = qobject_cast<QLabel *>(control(QStringLiteral("days")));
     m_clock = qobject_cast<QLabel *>(control(QStringLiteral("Label3")));
+    m_label4 = qobject_cast<QLabel *>(control(QStringLiteral("Label4")));
     m_text2 = qobject_cast<QLineEdit *>(control(QStringLiteral("Text2")));
     m_text3 = qobject_cast<QLineEdit *>(control(QStringLiteral("Text3")));
 
     for (PlaceRow row : {PlaceRow::FirstPlace, PlaceRow::SecondPlace}) {
         const int firstCommand = row == PlaceRow::FirstPlace ? 1 : 9;
         for (int boat = 1; boat <= 6; ++boat) {
-            auto *button = qobject_cast<QPushButton *>(control(QStringLiteral("Command%1").arg(firstCommand + boat - 1)));
+            auto *button
+                = qobject_cast<QPushButton *>(control(QStringLiteral("Command%1").arg(firstCommand + boat - 1)));
             connect(button, &QPushButton::clicked, this, [this, row, boat] { boatButtonClick(row, boat); });
         }
     }
     connect(qobject_cast<QPushButton *>(control(QStringLiteral("Command7"))), &QPushButton::clicked, this,
-            &MainWindow::command7Click);
+        &MainWindow::command7Click);
     connect(qobject_cast<QPushButton *>(control(QStringLiteral("Command21"))), &QPushButton::clicked, this,
-            &MainWindow::command21Click);
+        &MainWindow::command21Click);
+    connect(qobject_cast<QPushButton *>(control(QStringLiteral("Command22"))), &QPushButton::clicked, this,
+        &MainWindow::command22Click);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -279,7 +284,7 @@ void MainWindow::setTabOrderFromTable()
             focusable.push_back(&spec);
     }
     std::sort(focusable.begin(), focusable.end(),
-              [](const ControlSpec *a, const ControlSpec *b) { return a->tabIndex < b->tabIndex; });
+        [](const ControlSpec *a, const ControlSpec *b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 1; i < focusable.size(); ++i)
         setTabOrder(control(keyOf(*focusable[i - 1])), control(keyOf(*focusable[i])));
     control(keyOf(*focusable.front()))->setFocus();
@@ -344,6 +349,31 @@ void MainWindow::command7Click()
 {
     m_entry.clear();
     showIdleMarks();
+}
+
+PairReading MainWindow::readCodeFields() const
+{
+    return readPair(m_text2->text().toStdString(), m_text3->text().toStdString());
+}
+
+void MainWindow::command22Click()
+{
+    const PairReading reading = readCodeFields();
+    switch (reading.outcome) {
+    case PairReading::NothingChosen:
+        image(blankChartImage)->setVisible(true);
+        break;
+    case PairReading::ValidPair:
+        // The blank picture covers any chart left on show; the tip is drawn above both.
+        image(blankChartImage)->setVisible(true);
+        m_label4->setText(QString::fromUtf8(adviceText(reading.pair)));
+        break;
+    case PairReading::SameBoat:
+        m_platform.tell(this, sameBoatRefusal);
+        break;
+    case PairReading::NoMatch:
+        break;
+    }
 }
 
 bool MainWindow::askToQuit()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "order_entry.h"
+#include "pair_reading.h"
 #include "platform.h"
 
 #include <QHash>
@@ -45,7 +46,9 @@ private:
     void command7Click();
     void command21Click();
     void endClick();
+    void command22Click();
 
+    PairReading readCodeFields() const;
     bool askToQuit();
     void showIdleMarks();
     void mirrorMarks(PlaceRow row);
@@ -60,6 +63,7 @@ private:
     QTimer *m_timer1 = nullptr;
     QLabel *m_days = nullptr;
     QLabel *m_clock = nullptr;
+    QLabel *m_label4 = nullptr;
     QLineEdit *m_text2 = nullptr;
     QLineEdit *m_text3 = nullptr;
 };

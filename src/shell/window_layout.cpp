@@ -9,7 +9,7 @@ namespace kazetori {
 QRect twipsToPixels(const QRect &twips)
 {
     return {twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),
-            twipsToPixels(twips.height())};
+        twipsToPixels(twips.height())};
 }
 
 namespace {
@@ -19,12 +19,12 @@ constexpr const char *heavyGothic = "HGP重ね角ｺﾞｼｯｸH";
 constexpr const char *titleFace = "CRPＣ＆Ｇブーケ";
 constexpr const char *arial = "Arial";
 
-constexpr Colour buttonFace{Colour::ButtonFace};
-constexpr Colour buttonText{Colour::ButtonText};
-constexpr Colour transparent{Colour::Transparent};
+constexpr Colour buttonFace {Colour::ButtonFace};
+constexpr Colour buttonText {Colour::ButtonText};
+constexpr Colour transparent {Colour::Transparent};
 
-ControlSpec make(const char *name, int index, ControlKind kind, const char *container, QRect twips,
-                 const char *text = "")
+ControlSpec make(
+    const char *name, int index, ControlKind kind, const char *container, QRect twips, const char *text = "")
 {
     ControlSpec spec;
     spec.name = name;
@@ -36,8 +36,8 @@ ControlSpec make(const char *name, int index, ControlKind kind, const char *cont
     return spec;
 }
 
-ControlSpec makeLabel(const char *name, int index, QRect twips, const char *text, FontSpec font, Colour fore,
-                      Colour back)
+ControlSpec makeLabel(
+    const char *name, int index, QRect twips, const char *text, FontSpec font, Colour fore, Colour back)
 {
     ControlSpec spec = make(name, index, ControlKind::Label, "Form1", twips, text);
     spec.font = font;
@@ -72,7 +72,7 @@ const char *nameOf(const char *prefix, int number)
 }
 
 void addMarkBox(std::vector<ControlSpec> &controls, const char *box, int left, int tabIndex, int idleImage,
-                int warningImage, int anyImage, int firstBoatImage, int idleIndex)
+    int warningImage, int anyImage, int firstBoatImage, int idleIndex)
 {
     ControlSpec frame = make(box, -1, ControlKind::PictureBox, "Form1", QRect(left, 840, 810, 810));
     frame.back = buttonFace;
@@ -99,8 +99,8 @@ std::vector<ControlSpec> buildControls()
     c.reserve(120);
 
     // Form1, topmost first. Windowed controls lie above the labels and lines drawn on the window itself.
-    for (auto [name, left, text, tab] : {std::tuple{"Text4", 5160, "", 37}, std::tuple{"Text3", 4560, "0", 36},
-                                         std::tuple{"Text2", 3960, "0", 35}}) {
+    for (auto [name, left, text, tab] : {std::tuple {"Text4", 5160, "", 37}, std::tuple {"Text3", 4560, "0", 36},
+             std::tuple {"Text2", 3960, "0", 35}}) {
         ControlSpec field = make(name, -1, ControlKind::TextField, "Form1", QRect(left, 240, 375, 375), text);
         field.visible = false;
         field.tabIndex = tab;
@@ -160,27 +160,27 @@ std::vector<ControlSpec> buildControls()
     addMarkBox(c, "Picture2", 1440, 1, 14, 22, 0, 8, 1);
     addMarkBox(c, "Picture1", 240, 0, 7, 25, 0, 1, 0);
 
-    ControlSpec clock = makeLabel("Label3", -1, QRect(2550, 70, 1095, 255), "", {arial, 11.25, true},
-                                  Colour::fixed(64, 64, 64), buttonFace);
+    ControlSpec clock = makeLabel(
+        "Label3", -1, QRect(2550, 70, 1095, 255), "", {arial, 11.25, true}, Colour::fixed(64, 64, 64), buttonFace);
     clock.tabIndex = 33;
     c.push_back(clock);
-    ControlSpec days = makeLabel("days", -1, QRect(300, 100, 2175, 255), "", {gothic, 9.75, true},
-                                 Colour::fixed(0, 0, 255), buttonFace);
+    ControlSpec days = makeLabel(
+        "days", -1, QRect(300, 100, 2175, 255), "", {gothic, 9.75, true}, Colour::fixed(0, 0, 255), buttonFace);
     days.tabIndex = 32;
     c.push_back(days);
     ControlSpec title = makeLabel("Label2", -1, QRect(6000, 135, 2775, 585), " カゼトリ 　　　　　   　 zid競艇Ver1.00",
-                                  {titleFace, 14.25, false}, Colour::fixed(0, 0, 192), Colour::fixed(192, 255, 192));
+        {titleFace, 14.25, false}, Colour::fixed(0, 0, 192), Colour::fixed(192, 255, 192));
     title.tabIndex = 31;
     c.push_back(title);
 
     // Lines run past the client area and are cut at its edges; their rectangles are one pixel thick.
-    c.push_back(makeLine("Line4", QRect(0, 20, 9480, 15), Colour{Colour::ButtonHighlight}));
-    c.push_back(makeLine("Line3", QRect(0, 0, 9480, 15), Colour{Colour::ButtonShadow}));
-    c.push_back(makeLine("Line2", QRect(3730, 120, 15, 7320), Colour{Colour::ButtonHighlight}));
-    c.push_back(makeLine("Line1", QRect(3720, 120, 15, 7320), Colour{Colour::ButtonShadow}));
+    c.push_back(makeLine("Line4", QRect(0, 20, 9480, 15), Colour {Colour::ButtonHighlight}));
+    c.push_back(makeLine("Line3", QRect(0, 0, 9480, 15), Colour {Colour::ButtonShadow}));
+    c.push_back(makeLine("Line2", QRect(3730, 120, 15, 7320), Colour {Colour::ButtonHighlight}));
+    c.push_back(makeLine("Line1", QRect(3720, 120, 15, 7320), Colour {Colour::ButtonShadow}));
 
-    ControlSpec dash1 = makeLabel("Label1", 1, QRect(2230, 960, 375, 480), "-", {heavyGothic, 27.75, true},
-                                  buttonText, buttonFace);
+    ControlSpec dash1
+        = makeLabel("Label1", 1, QRect(2230, 960, 375, 480), "-", {heavyGothic, 27.75, true}, buttonText, buttonFace);
     // The heavy face's line is taller than the label: centring keeps the dash level with the mark boxes.
     dash1.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     dash1.tabIndex = 24;
@@ -192,8 +192,8 @@ std::vector<ControlSpec> buildControls()
     c.push_back(dash0);
 
     // The result area, topmost first: the tip text, the blank chart, then the charts from the last pair down.
-    ControlSpec tip = makeLabel("Label4", -1, QRect(120, 240, 4455, 2895), "", {gothic, 18, false},
-                                Colour::fixed(0, 0, 255), transparent);
+    ControlSpec tip = makeLabel(
+        "Label4", -1, QRect(120, 240, 4455, 2895), "", {gothic, 18, false}, Colour::fixed(0, 0, 255), transparent);
     tip.container = "Picture4";
     tip.tabIndex = 38;
     c.push_back(tip);
@@ -220,7 +220,7 @@ const std::vector<ControlSpec> &windowControls()
 
 const std::vector<const char *> &stadiumNames()
 {
-    static const std::vector<const char *> names{
+    static const std::vector<const char *> names {
         "00#　 全ての競艇場",
         "01#  桐 　生　競艇場",
         "02#  戸　 田　競艇場",
@@ -252,9 +252,9 @@ const std::vector<const char *> &stadiumNames()
 
 const std::vector<MenuSpec> &menuBarSpec()
 {
-    static const std::vector<MenuSpec> menus{
-        {"faile", "ﾌｧｲﾙ", {{"read", "ﾌｧｲﾙ読込み"}, {"sep1", nullptr}, {"print", "印刷"}, {"sep2", nullptr},
-                          {"end", "終了"}}},
+    static const std::vector<MenuSpec> menus {
+        {"faile", "ﾌｧｲﾙ",
+            {{"read", "ﾌｧｲﾙ読込み"}, {"sep1", nullptr}, {"print", "印刷"}, {"sep2", nullptr}, {"end", "終了"}}},
         {"option", "ｵﾌﾟｼｮﾝ", {{"data", "ﾃﾞｰﾀ更新情報取得"}}},
         {"help", "ﾍﾙﾌﾟ", {{"help2", "ﾍﾙﾌﾟ"}, {"sep4", nullptr}, {"ver", "ﾊﾞｰｼﾞｮﾝ情報"}}},
     };

@@ -14,7 +14,8 @@ namespace kazetori {
 enum class ControlKind { Label, PictureBox, Image, Button, TextField, ComboBox, Line };
 
 // The desktop's own colours, resolved through the palette, or a fixed RGB value.
-struct Colour {
+struct Colour
+{
     enum Kind { Default, Rgb, ButtonFace, ButtonText, ButtonShadow, ButtonHighlight, Transparent };
     Kind kind = Default;
     QRgb rgb = 0;
@@ -22,26 +23,29 @@ struct Colour {
     static constexpr Colour fixed(int r, int g, int b) { return {Rgb, qRgb(r, g, b)}; }
 };
 
-struct FontSpec {
+struct FontSpec
+{
     const char *family = nullptr; // null: the window's own font
     qreal pointSize = 0;
     bool bold = false;
 };
 
 // What an image control shows: a small picture, a chart of the result area, or the blank chart.
-struct ImageSource {
+struct ImageSource
+{
     enum Kind { None, Small, Chart, BlankChart };
     Kind kind = None;
     Picture picture = Picture::WindowIcon;
     int chart = -1; // index into the chart table
 };
 
-struct ControlSpec {
+struct ControlSpec
+{
     const char *name = "";
     int index = -1; // member of a control array, or -1
     ControlKind kind = ControlKind::Label;
     const char *container = "Form1"; // or a picture box
-    QRect twips;           // inside the container's client area
+    QRect twips; // inside the container's client area
     const char *text = "";
     FontSpec font;
     Colour fore;
@@ -62,7 +66,7 @@ constexpr int twipsToPixels(int twips)
 QRect twipsToPixels(const QRect &twips);
 
 // The client area below the menu bar, in pixels.
-inline constexpr QSize clientSize{603, 466};
+inline constexpr QSize clientSize {603, 466};
 
 // Every control, containers before their contents, each container's contents topmost first.
 const std::vector<ControlSpec> &windowControls();
@@ -70,11 +74,13 @@ const std::vector<ControlSpec> &windowControls();
 // The 25 entries of the stadium list.
 const std::vector<const char *> &stadiumNames();
 
-struct MenuItemSpec {
+struct MenuItemSpec
+{
     const char *name;
     const char *caption; // null for a separator
 };
-struct MenuSpec {
+struct MenuSpec
+{
     const char *name;
     const char *caption;
     std::vector<MenuItemSpec> items;

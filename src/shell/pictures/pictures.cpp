@@ -8,8 +8,8 @@ namespace kazetori {
 
 namespace {
 
-
-struct BoatFaceStyle {
+struct BoatFaceStyle
+{
     QColor digit;
     bool outlined;
 };
@@ -33,7 +33,8 @@ BoatFaceStyle faceStyle(int boat)
     }
 }
 
-struct MarkStyle {
+struct MarkStyle
+{
     QColor ground;
     QColor digit;
 };
@@ -88,7 +89,7 @@ QPainterPath centredText(const QString &text, const QFont &font, const QRectF &b
 }
 
 void paintGlyph(QPainter &p, const QPainterPath &glyph, const QColor &fill, const QColor &outline = QColor(),
-                qreal outlineWidth = 0)
+    qreal outlineWidth = 0)
 {
     if (outline.isValid()) {
         p.strokePath(glyph, QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -1,0 +1,155 @@
+// The two prediction buttons in the real window: what each outcome of the pair reading does to the result
+// area, the refusal box, and how the tip and the charts cover one another.
+#include "advice_table.h"
+#include "application.h"
+#include "fake_platform.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using kazetori::MainWindow;
+
+namespace {
+const QString refusal = QStringLiteral("入力した数字が不正です。入力し直して下さい。");
+
+QString tipOf(int first, int second)
+{
+    return QString::fromUtf8(kazetori::adviceText({first, second}));
+}
+} // namespace
+
+class TestPredictWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
+    void init()
+    {
+        m_platform = std::make_unique<FakePlatform>();
+        m_window = std::make_unique<MainWindow>(*m_platform);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_platform.reset();
+    }
+
+    // Steps are button names, or "Text2=…" to put a text straight into a hidden field.
+    void command22_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("blankShown");
+        QTest::addColumn<int>("notices");
+
+        QTest::addRow("nothing chosen shows the blank and keeps the caption")
+            << QStringList {"Label4=前の文", "Command22"} << "前の文" << true << 0;
+        QTest::addRow("a pair shows its tip over the blank")
+            << QStringList {"Command3", "Command13", "Command22"} << tipOf(3, 5) << true << 0;
+        QTest::addRow("only a first-place boat: nothing") << QStringList {"Command3", "Command22"} << "" << false << 0;
+        QTest::addRow("only a second-place boat: nothing")
+            << QStringList {"Command11", "Command22"} << "" << false << 0;
+        QTest::addRow("the same boat twice is refused once and changes nothing")
+            << QStringList {"Label4=前の文", "Command4", "Command12", "Command22"} << "前の文" << false << 1;
+        QTest::addRow("one tip replaces another whole")
+            << QStringList {"Command1", "Command10", "Command22", "Command2", "Command9", "Command22"} << tipOf(2, 1)
+            << true << 0;
+        QTest::addRow("two presses set the same tip")
+            << QStringList {"Command6", "Command13", "Command22", "Command22"} << tipOf(6, 5) << true << 0;
+        QTest::addRow("Clear keeps the pair for the next reading")
+            << QStringList {"Command4", "Command14", "Command7", "Command22"} << tipOf(4, 6) << true << 0;
+        QTest::addRow("the third field is ignored")
+            << QStringList {"Text4=3", "Command1", "Command12", "Command22"} << tipOf(1, 4) << true << 0;
+        QTest::addRow("a warned row still gives its pair")
+            << QStringList {"Command2", "Command10", "Command5", "Command22"} << tipOf(5, 2) << true << 0;
+        QTest::addRow("a field that is not a numeral reads as no match")
+            << QStringList {"Text2=3a", "Text3=13", "Command22"} << "" << false << 0;
+    }
+
+    void command22()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, caption);
+        QFETCH(bool, blankShown);
+        QFETCH(int, notices);
+        QVERIFY(play(steps));
+        QCOMPARE(label4()->text(), caption);
+        QCOMPARE(visible(56), blankShown);
+        QCOMPARE(m_platform->boxes.size(), notices);
+        for (const auto &box : m_platform->boxes) {
+            QCOMPARE(box.kind, QStringLiteral("notice"));
+            QCOMPARE(box.text, refusal);
+        }
+        // The tip never touches the fields or the charts.
+        QVERIFY(visibleCharts().isEmpty());
+    }
+
+    void tipCoversAChartWithoutHidingIt()
+    {
+        QVERIFY(play({"Command3", "Command13"}));
+        image(39)->setVisible(true);
+        QVERIFY(play({"Command22"}));
+        QVERIFY(visible(56));
+        QVERIFY(visible(39));
+        QCOMPARE(label4()->text(), tipOf(3, 5));
+    }
+
+    void tipLabelLooksRight()
+    {
+        QLabel *label = label4();
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(!label->autoFillBackground());
+        // Above every picture of the result area.
+        QCOMPARE(label->parentWidget()->children().last(), label);
+    }
+
+private:
+    QLabel *label4() const { return m_window->findChild<QLabel *>("Label4"); }
+    QWidget *image(int n) const { return m_window->findChild<QWidget *>(QStringLiteral("Image%1").arg(n)); }
+    bool visible(int n) const { return image(n)->isVisible(); }
+    QList<int> visibleCharts() const
+    {
+        QList<int> shown;
+        for (int n = 26; n <= 55; ++n) {
+            if (visible(n))
+                shown << n;
+        }
+        return shown;
+    }
+
+    bool play(const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            if (step.contains('=')) {
+                const QString name = step.section('=', 0, 0);
+                const QString text = step.section('=', 1);
+                if (auto *field = m_window->findChild<QLineEdit *>(name))
+                    field->setText(text);
+                else if (auto *label = m_window->findChild<QLabel *>(name))
+                    label->setText(text);
+                else
+                    return false;
+                continue;
+            }
+            auto *button = m_window->findChild<QPushButton *>(step);
+            if (!button)
+                return false;
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        return true;
+    }
+
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+QTEST_MAIN(TestPredictWindow)
+#include "test_predict_window.moc"
