@@ -5,6 +5,7 @@
 #include "platform.h"
 
 #include <QList>
+#include <functional>
 
 struct FakePlatform : kazetori::Platform
 {
@@ -19,16 +20,25 @@ struct FakePlatform : kazetori::Platform
     int quits = 0;
     QList<Box> boxes;
     QList<Answer> answers;
-    QDate date {2024, 6, 5};
-    QTime time {9, 5, 7};
+    QDate date{2024, 6, 5};
+    QTime time{9, 5, 7};
+    // Runs while a box is open, to look at the window as the user sees it behind the box.
+    std::function<void()> whileBoxIsOpen;
 
     void beep() override { ++beeps; }
     Answer askYesNo(QWidget *, const QString &title, const QString &text) override
     {
         boxes.append({QStringLiteral("question"), title, text});
+        if (whileBoxIsOpen)
+            whileBoxIsOpen();
         return answers.isEmpty() ? Answer::No : answers.takeFirst();
     }
-    void tell(QWidget *, const QString &text) override { boxes.append({QStringLiteral("notice"), QString(), text}); }
+    void tell(QWidget *, const QString &text) override
+    {
+        boxes.append({QStringLiteral("notice"), QString(), text});
+        if (whileBoxIsOpen)
+            whileBoxIsOpen();
+    }
     QDate currentDate() const override { return date; }
     QTime currentTime() const override { return time; }
     void quitNow() override { ++quits; }

@@ -97,9 +97,9 @@ private slots:
             seen.insert(QString::fromUtf8(kazetori::adviceText(pair)));
         }
         QCOMPARE(seen.size(), kazetori::orderedPairCount);
-        QCOMPARE(kazetori::pairAt(0), (OrderedPair {1, 2}));
-        QCOMPARE(kazetori::pairAt(5), (OrderedPair {2, 1}));
-        QCOMPARE(kazetori::pairAt(29), (OrderedPair {6, 5}));
+        QCOMPARE(kazetori::pairAt(0), (OrderedPair{1, 2}));
+        QCOMPARE(kazetori::pairAt(5), (OrderedPair{2, 1}));
+        QCOMPARE(kazetori::pairAt(29), (OrderedPair{6, 5}));
     }
 
     void textsThatShareTheirWords()

@@ -39,44 +39,44 @@ private slots:
         QTest::addColumn<QString>("text2");
         QTest::addColumn<QString>("text3");
 
-        QTest::addRow("start") << QStringList {} << QStringList {"Image7", "Image14", "Image21"} << 0 << "0"
+        QTest::addRow("start") << QStringList{} << QStringList{"Image7", "Image14", "Image21"} << 0 << "0"
                                << "0";
-        QTest::addRow("boat 3 first") << QStringList {"Command3"} << QStringList {"Image3", "Image14", "Image21"} << 0
+        QTest::addRow("boat 3 first") << QStringList{"Command3"} << QStringList{"Image3", "Image14", "Image21"} << 0
                                       << "3"
                                       << "0";
-        QTest::addRow("boat 5 second") << QStringList {"Command13"} << QStringList {"Image7", "Image12", "Image21"} << 0
+        QTest::addRow("boat 5 second") << QStringList{"Command13"} << QStringList{"Image7", "Image12", "Image21"} << 0
                                        << "0"
                                        << "13";
         QTest::addRow("boat 1 twice warns the second row")
-            << QStringList {"Command1", "Command9"} << QStringList {"Image1", "Image22", "Image21"} << 1 << "1"
+            << QStringList{"Command1", "Command9"} << QStringList{"Image1", "Image22", "Image21"} << 1 << "1"
             << "9";
-        QTest::addRow("a stale warning stays") << QStringList {"Command1", "Command9", "Command2"}
-                                               << QStringList {"Image2", "Image22", "Image21"} << 1 << "2"
+        QTest::addRow("a stale warning stays") << QStringList{"Command1", "Command9", "Command2"}
+                                               << QStringList{"Image2", "Image22", "Image21"} << 1 << "2"
                                                << "9";
-        QTest::addRow("choosing again clears it") << QStringList {"Command1", "Command9", "Command2", "Command9"}
-                                                  << QStringList {"Image2", "Image8", "Image21"} << 1 << "2"
+        QTest::addRow("choosing again clears it") << QStringList{"Command1", "Command9", "Command2", "Command9"}
+                                                  << QStringList{"Image2", "Image8", "Image21"} << 1 << "2"
                                                   << "9";
-        QTest::addRow("a covered boat still counts") << QStringList {"Command4", "Command12", "Command4"}
-                                                     << QStringList {"Image25", "Image22", "Image21"} << 2 << "4"
+        QTest::addRow("a covered boat still counts") << QStringList{"Command4", "Command12", "Command4"}
+                                                     << QStringList{"Image25", "Image22", "Image21"} << 2 << "4"
                                                      << "12";
         QTest::addRow("the same conflicting button twice beeps twice")
-            << QStringList {"Command6", "Command14", "Command14"} << QStringList {"Image6", "Image22", "Image21"} << 2
+            << QStringList{"Command6", "Command14", "Command14"} << QStringList{"Image6", "Image22", "Image21"} << 2
             << "6"
             << "14";
         QTest::addRow("Clear shows idle marks and keeps the codes")
-            << QStringList {"Command4", "Command14", "Command7"} << QStringList {"Image7", "Image14", "Image21"} << 0
+            << QStringList{"Command4", "Command14", "Command7"} << QStringList{"Image7", "Image14", "Image21"} << 0
             << "4"
             << "14";
         QTest::addRow("Clear hides a warning until the next choice")
-            << QStringList {"Command5", "Command13", "Command7", "Command13"}
-            << QStringList {"Image7", "Image12", "Image21"} << 1 << "5"
+            << QStringList{"Command5", "Command13", "Command7", "Command13"}
+            << QStringList{"Image7", "Image12", "Image21"} << 1 << "5"
             << "13";
         QTest::addRow("Clear twice at start")
-            << QStringList {"Command7", "Command7"} << QStringList {"Image7", "Image14", "Image21"} << 0 << "0"
+            << QStringList{"Command7", "Command7"} << QStringList{"Image7", "Image14", "Image21"} << 0 << "0"
             << "0";
         QTest::addRow("disabled third column takes no clicks")
-            << QStringList {"Command15", "Command20", "Command31", "Command8", "Command23"}
-            << QStringList {"Image7", "Image14", "Image21"} << 0 << "0"
+            << QStringList{"Command15", "Command20", "Command31", "Command8", "Command23"}
+            << QStringList{"Image7", "Image14", "Image21"} << 0 << "0"
             << "0";
     }
 
@@ -92,7 +92,7 @@ private slots:
             QVERIFY2(button, qPrintable(name));
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        QCOMPARE((QStringList {seenIn("Picture1"), seenIn("Picture2"), seenIn("Picture3")}), seen);
+        QCOMPARE((QStringList{seenIn("Picture1"), seenIn("Picture2"), seenIn("Picture3")}), seen);
         QCOMPARE(m_platform->beeps, beeps);
         QCOMPARE(m_platform->boxes.size(), 0);
         QCOMPARE(m_window->findChild<QLineEdit *>("Text2")->text(), text2);
@@ -149,8 +149,7 @@ private:
 
     int visibleBoatMarks(const char *box) const
     {
-        static const QSet<QString> notBoats {
-            "Image7", "Image14", "Image21", "Image22", "Image23", "Image24", "Image25"};
+        static const QSet<QString> notBoats{"Image7", "Image14", "Image21", "Image22", "Image23", "Image24", "Image25"};
         int count = 0;
         for (QObject *child : m_window->findChild<QWidget *>(box)->children()) {
             auto *w = qobject_cast<QWidget *>(child);

@@ -97,9 +97,9 @@ private slots:
         QTest::addColumn<bool>("mayEnd");
         QTest::addColumn<int>("boxes");
         QTest::addColumn<int>("beeps");
-        QTest::addRow("Yes lets the session end") << true << QList<Answer> {Answer::Yes} << true << 1 << 0;
-        QTest::addRow("No refuses it, with a beep") << true << QList<Answer> {Answer::No} << false << 1 << 1;
-        QTest::addRow("a session that cannot wait is not held up") << false << QList<Answer> {} << true << 0 << 0;
+        QTest::addRow("Yes lets the session end") << true << QList<Answer>{Answer::Yes} << true << 1 << 0;
+        QTest::addRow("No refuses it, with a beep") << true << QList<Answer>{Answer::No} << false << 1 << 1;
+        QTest::addRow("a session that cannot wait is not held up") << false << QList<Answer>{} << true << 0 << 0;
     }
 
     void sessionEnd()

@@ -90,73 +90,71 @@ private slots:
         QTest::addColumn<QString>("rowWarnings");
         QTest::addColumn<QString>("rowCodes");
 
-        QTest::addRow("start: idle marks over set warnings, codes 0 0 and empty") << "" << QList<int> {} << "I I I"
+        QTest::addRow("start: idle marks over set warnings, codes 0 0 and empty") << "" << QList<int>{} << "I I I"
                                                                                   << "- - -"
                                                                                   << "1 1 1"
                                                                                   << "0|0|";
-        QTest::addRow("a first choice shows its boat and writes its code") << "1:3" << QList<int> {0} << "3 I I"
+        QTest::addRow("a first choice shows its boat and writes its code") << "1:3" << QList<int>{0} << "3 I I"
                                                                            << "3 - -"
                                                                            << "0 1 1"
                                                                            << "3|0|";
         QTest::addRow("the same boat in the second row is warned, the first row is not")
-            << "1:1 2:1" << QList<int> {0, 1} << "1 W I"
+            << "1:1 2:1" << QList<int>{0, 1} << "1 W I"
             << "1 1 -"
             << "0 1 1"
             << "1|9|";
         QTest::addRow("the first row is warned when the second row already holds the boat")
-            << "2:5 1:5" << QList<int> {0, 1} << "W 5 I"
+            << "2:5 1:5" << QList<int>{0, 1} << "W 5 I"
             << "5 5 -"
             << "1 0 1"
             << "5|13|";
         QTest::addRow("a warning made stale elsewhere stays on its row")
-            << "1:1 2:1 1:2" << QList<int> {0, 1, 0} << "2 W I"
+            << "1:1 2:1 1:2" << QList<int>{0, 1, 0} << "2 W I"
             << "2 1 -"
             << "0 1 1"
             << "2|9|";
         QTest::addRow("choosing the row again clears the stale warning")
-            << "1:1 2:1 1:2 2:1" << QList<int> {0, 1, 0, 0} << "2 1 I"
+            << "1:1 2:1 1:2 2:1" << QList<int>{0, 1, 0, 0} << "2 1 I"
             << "2 1 -"
             << "0 0 1"
             << "2|9|";
-        QTest::addRow("the same button twice gives the same state") << "1:4 1:4" << QList<int> {0, 0} << "4 I I"
+        QTest::addRow("the same button twice gives the same state") << "1:4 1:4" << QList<int>{0, 0} << "4 I I"
                                                                     << "4 - -"
                                                                     << "0 1 1"
                                                                     << "4|0|";
-        QTest::addRow("each click beeps for every conflict it finds")
-            << "1:4 2:4 2:4" << QList<int> {0, 1, 1} << "4 W I"
-            << "4 4 -"
-            << "0 1 1"
-            << "4|12|";
+        QTest::addRow("each click beeps for every conflict it finds") << "1:4 2:4 2:4" << QList<int>{0, 1, 1} << "4 W I"
+                                                                      << "4 4 -"
+                                                                      << "0 1 1"
+                                                                      << "4|12|";
         QTest::addRow("a boat covered by its row's own warning still counts")
-            << "1:4 2:4 1:4" << QList<int> {0, 1, 1} << "W W I"
+            << "1:4 2:4 1:4" << QList<int>{0, 1, 1} << "W W I"
             << "4 4 -"
             << "1 1 1"
             << "4|12|";
-        QTest::addRow("Clear shows the idle marks and keeps the codes")
-            << "1:4 2:6 C" << QList<int> {0, 0, 0} << "I I I"
-            << "- - -"
-            << "0 0 1"
-            << "4|14|";
+        QTest::addRow("Clear shows the idle marks and keeps the codes") << "1:4 2:6 C" << QList<int>{0, 0, 0} << "I I I"
+                                                                        << "- - -"
+                                                                        << "0 0 1"
+                                                                        << "4|14|";
         QTest::addRow("Clear keeps a warning hidden under the idle mark")
-            << "1:1 2:1 C" << QList<int> {0, 1, 0} << "I I I"
+            << "1:1 2:1 C" << QList<int>{0, 1, 0} << "I I I"
             << "- - -"
             << "0 1 1"
             << "1|9|";
         QTest::addRow("after Clear nothing conflicts and the next choice clears the warning")
-            << "1:1 2:1 C 2:1" << QList<int> {0, 1, 0, 0} << "I 1 I"
+            << "1:1 2:1 C 2:1" << QList<int>{0, 1, 0, 0} << "I 1 I"
             << "- 1 -"
             << "0 0 1"
             << "1|9|";
-        QTest::addRow("Clear at start and Clear twice change nothing visible") << "C C" << QList<int> {0, 0} << "I I I"
+        QTest::addRow("Clear at start and Clear twice change nothing visible") << "C C" << QList<int>{0, 0} << "I I I"
                                                                                << "- - -"
                                                                                << "1 1 1"
                                                                                << "0|0|";
         QTest::addRow("second-row codes are the boat plus eight")
-            << "2:1 2:2 2:3 2:4 2:5 2:6" << QList<int> {0, 0, 0, 0, 0, 0} << "I 6 I"
+            << "2:1 2:2 2:3 2:4 2:5 2:6" << QList<int>{0, 0, 0, 0, 0, 0} << "I 6 I"
             << "- 6 -"
             << "1 0 1"
             << "0|14|";
-        QTest::addRow("first-row codes are the boat") << "1:6 1:5 1:1" << QList<int> {0, 0, 0} << "1 I I"
+        QTest::addRow("first-row codes are the boat") << "1:6 1:5 1:1" << QList<int>{0, 0, 0} << "1 I I"
                                                       << "1 - -"
                                                       << "0 1 1"
                                                       << "1|0|";

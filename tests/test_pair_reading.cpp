@@ -69,8 +69,8 @@ private slots:
     // Every field value the entry columns can write, against each other: 1 + 30 + 6 matches, the rest nothing.
     void everyCombinationOfWrittenCodes()
     {
-        QList<std::string> firsts {"0", "1", "2", "3", "4", "5", "6"};
-        QList<std::string> seconds {"0", "9", "10", "11", "12", "13", "14"};
+        QList<std::string> firsts{"0", "1", "2", "3", "4", "5", "6"};
+        QList<std::string> seconds{"0", "9", "10", "11", "12", "13", "14"};
         int nothing = 0, valid = 0, same = 0, noMatch = 0;
         for (const auto &f : firsts) {
             for (const auto &s : seconds) {

@@ -50,27 +50,26 @@ private slots:
         QTest::addColumn<int>("notices");
 
         QTest::addRow("nothing chosen shows the blank and keeps the caption")
-            << QStringList {"Label4=前の文", "Command22"} << "前の文" << true << 0;
+            << QStringList{"Label4=前の文", "Command22"} << "前の文" << true << 0;
         QTest::addRow("a pair shows its tip over the blank")
-            << QStringList {"Command3", "Command13", "Command22"} << tipOf(3, 5) << true << 0;
-        QTest::addRow("only a first-place boat: nothing") << QStringList {"Command3", "Command22"} << "" << false << 0;
-        QTest::addRow("only a second-place boat: nothing")
-            << QStringList {"Command11", "Command22"} << "" << false << 0;
+            << QStringList{"Command3", "Command13", "Command22"} << tipOf(3, 5) << true << 0;
+        QTest::addRow("only a first-place boat: nothing") << QStringList{"Command3", "Command22"} << "" << false << 0;
+        QTest::addRow("only a second-place boat: nothing") << QStringList{"Command11", "Command22"} << "" << false << 0;
         QTest::addRow("the same boat twice is refused once and changes nothing")
-            << QStringList {"Label4=前の文", "Command4", "Command12", "Command22"} << "前の文" << false << 1;
+            << QStringList{"Label4=前の文", "Command4", "Command12", "Command22"} << "前の文" << false << 1;
         QTest::addRow("one tip replaces another whole")
-            << QStringList {"Command1", "Command10", "Command22", "Command2", "Command9", "Command22"} << tipOf(2, 1)
+            << QStringList{"Command1", "Command10", "Command22", "Command2", "Command9", "Command22"} << tipOf(2, 1)
             << true << 0;
         QTest::addRow("two presses set the same tip")
-            << QStringList {"Command6", "Command13", "Command22", "Command22"} << tipOf(6, 5) << true << 0;
+            << QStringList{"Command6", "Command13", "Command22", "Command22"} << tipOf(6, 5) << true << 0;
         QTest::addRow("Clear keeps the pair for the next reading")
-            << QStringList {"Command4", "Command14", "Command7", "Command22"} << tipOf(4, 6) << true << 0;
+            << QStringList{"Command4", "Command14", "Command7", "Command22"} << tipOf(4, 6) << true << 0;
         QTest::addRow("the third field is ignored")
-            << QStringList {"Text4=3", "Command1", "Command12", "Command22"} << tipOf(1, 4) << true << 0;
+            << QStringList{"Text4=3", "Command1", "Command12", "Command22"} << tipOf(1, 4) << true << 0;
         QTest::addRow("a warned row still gives its pair")
-            << QStringList {"Command2", "Command10", "Command5", "Command22"} << tipOf(5, 2) << true << 0;
+            << QStringList{"Command2", "Command10", "Command5", "Command22"} << tipOf(5, 2) << true << 0;
         QTest::addRow("a field that is not a numeral reads as no match")
-            << QStringList {"Text2=3a", "Text3=13", "Command22"} << "" << false << 0;
+            << QStringList{"Text2=3a", "Text3=13", "Command22"} << "" << false << 0;
     }
 
     void command22()
@@ -87,8 +86,80 @@ private slots:
             QCOMPARE(box.kind, QStringLiteral("notice"));
             QCOMPARE(box.text, refusal);
         }
-        // The tip never touches the fields or the charts.
+        // The tip never shows a chart.
         QVERIFY(visibleCharts().isEmpty());
+    }
+
+    void command24_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("shown"); // the visible pictures of the result area
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("notices");
+
+        QTest::addRow("nothing chosen shows the blank picture")
+            << QStringList{"Command24"} << QList<int>{56} << "" << 0;
+        QTest::addRow("pair 1-2 shows Image26")
+            << QStringList{"Command1", "Command10", "Command24"} << QList<int>{26} << "" << 0;
+        QTest::addRow("pair 6-5 shows Image55")
+            << QStringList{"Command6", "Command13", "Command24"} << QList<int>{55} << "" << 0;
+        QTest::addRow("pair 2-1 shows Image31, not Image26")
+            << QStringList{"Command2", "Command9", "Command24"} << QList<int>{31} << "" << 0;
+        QTest::addRow("pair 3-5 shows Image39")
+            << QStringList{"Command3", "Command13", "Command24"} << QList<int>{39} << "" << 0;
+        QTest::addRow("only a first-place boat empties the area")
+            << QStringList{"Command24", "Label4=前の文", "Command3", "Command24"} << QList<int>{} << "" << 0;
+        QTest::addRow("only a second-place boat empties the area")
+            << QStringList{"Command11", "Command24"} << QList<int>{} << "" << 0;
+        QTest::addRow("the same boat twice empties the area and is refused once")
+            << QStringList{"Command3", "Command12", "Command24", "Command4", "Command24"} << QList<int>{} << "" << 1;
+        QTest::addRow("a chart replaces the tip and the blank")
+            << QStringList{"Command3", "Command13", "Command22", "Command24"} << QList<int>{39} << "" << 0;
+        QTest::addRow("the tip covers a chart, which stays shown beneath")
+            << QStringList{"Command3", "Command13", "Command24", "Command22"} << QList<int>{39, 56} << tipOf(3, 5) << 0;
+        QTest::addRow("a further press brings the chart back")
+            << QStringList{"Command3", "Command13", "Command24", "Command22", "Command24"} << QList<int>{39} << "" << 0;
+        QTest::addRow("a changed pair brings another chart")
+            << QStringList{"Command3", "Command13", "Command24", "Command22", "Command14", "Command24"}
+            << QList<int>{40} << "" << 0;
+        QTest::addRow("two presses leave the state of one")
+            << QStringList{"Command5", "Command11", "Command24", "Command24"} << QList<int>{48} << "" << 0;
+        QTest::addRow("Clear keeps the chart and the pair")
+            << QStringList{"Command4", "Command14", "Command24", "Command7"} << QList<int>{45} << "" << 0;
+        QTest::addRow("the third field is ignored")
+            << QStringList{"Text4=12", "Command6", "Command12", "Command24"} << QList<int>{54} << "" << 0;
+    }
+
+    void command24()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, shown);
+        QFETCH(QString, caption);
+        QFETCH(int, notices);
+        QVERIFY(play(steps));
+        QList<int> visibleNow = visibleCharts();
+        if (visible(56))
+            visibleNow << 56;
+        QCOMPARE(visibleNow, shown);
+        QCOMPARE(label4()->text(), caption);
+        QCOMPARE(m_platform->boxes.size(), notices);
+        for (const auto &box : m_platform->boxes)
+            QCOMPARE(box.text, refusal);
+    }
+
+    // The refusal comes once the area is already empty.
+    void refusalShowsOverAnEmptyArea()
+    {
+        QVERIFY(play({"Command3", "Command13", "Command24", "Command22", "Command5"}));
+        QVERIFY(visible(39) && visible(56));
+        bool emptyWhileOpen = false;
+        m_platform->whileBoxIsOpen
+            = [&] { emptyWhileOpen = label4()->text().isEmpty() && visibleCharts().isEmpty() && !visible(56); };
+        QVERIFY(play({"Command24"}));
+        QCOMPARE(m_platform->boxes.size(), 1);
+        QVERIFY(emptyWhileOpen);
+        QVERIFY(visibleCharts().isEmpty());
+        QVERIFY(!visible(56));
     }
 
     void tipCoversAChartWithoutHidingIt()

@@ -206,10 +206,10 @@ private slots:
     {
         QTest::addColumn<QString>("face");
         QTest::addColumn<QStringList>("acceptable");
-        QTest::addRow("MS P Gothic") << gothic << QStringList {"IPAPGothic", "IPAGothic"};
-        QTest::addRow("Arial") << "Arial" << QStringList {"Liberation Sans", "Arial"};
-        QTest::addRow("heavy Gothic") << "HGP重ね角ｺﾞｼｯｸH" << QStringList {"M PLUS 1 Black", "M PLUS 1"};
-        QTest::addRow("decorative") << "CRPＣ＆Ｇブーケ" << QStringList {"MotoyaLMaru"};
+        QTest::addRow("MS P Gothic") << gothic << QStringList{"IPAPGothic", "IPAGothic"};
+        QTest::addRow("Arial") << "Arial" << QStringList{"Liberation Sans", "Arial"};
+        QTest::addRow("heavy Gothic") << "HGP重ね角ｺﾞｼｯｸH" << QStringList{"M PLUS 1 Black", "M PLUS 1"};
+        QTest::addRow("decorative") << "CRPＣ＆Ｇブーケ" << QStringList{"MotoyaLMaru"};
     }
 
     void namedFacesResolveToInstalledStandIns()
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(combo->isEditable());
         QVERIFY(!combo->isEnabled());
         QCOMPARE(combo->currentText(), QStringLiteral("競艇場の選択"));
-        const QStringList expected {"00#　 全ての競艇場", "01#  桐 　生　競艇場", "02#  戸　 田　競艇場",
+        const QStringList expected{"00#　 全ての競艇場", "01#  桐 　生　競艇場", "02#  戸　 田　競艇場",
             "03#　江戸川　競艇場", "04#  平和島　競艇場", "05#　zid　競艇場", "06#　浜名湖　競艇場",
             "07#　蒲　 郡　競艇場", "08#　常　 滑　競艇場", "09#　　 津　　 競艇場", "10#　三　 国　競艇場",
             "11#　びわこ　競艇場", "12#　住之江　競艇場", "13#　尼　 崎　競艇場", "14#　鳴　 門　競艇場",
@@ -355,12 +355,12 @@ private slots:
             QCOMPARE(combo->itemData(i).toInt(), 0);
         }
         // The runs of spaces, as the description spells them, catch a space of the wrong width.
-        QCOMPARE(spaceRuns(combo->itemText(0)), (QStringList {"3000 0020"}));
-        QCOMPARE(spaceRuns(combo->itemText(1)), (QStringList {"0020 0020", "0020 3000", "3000"}));
-        QCOMPARE(spaceRuns(combo->itemText(2)), (QStringList {"0020 0020", "3000 0020", "3000"}));
-        QCOMPARE(spaceRuns(combo->itemText(9)), (QStringList {"3000 3000 0020", "3000 3000 0020"}));
-        QCOMPARE(spaceRuns(combo->itemText(17)), (QStringList {"3000", "0020 3000", "3000"}));
-        QCOMPARE(spaceRuns(combo->itemText(23)), (QStringList {"3000", "3000 0020", "3000"}));
+        QCOMPARE(spaceRuns(combo->itemText(0)), (QStringList{"3000 0020"}));
+        QCOMPARE(spaceRuns(combo->itemText(1)), (QStringList{"0020 0020", "0020 3000", "3000"}));
+        QCOMPARE(spaceRuns(combo->itemText(2)), (QStringList{"0020 0020", "3000 0020", "3000"}));
+        QCOMPARE(spaceRuns(combo->itemText(9)), (QStringList{"3000 3000 0020", "3000 3000 0020"}));
+        QCOMPARE(spaceRuns(combo->itemText(17)), (QStringList{"3000", "0020 3000", "3000"}));
+        QCOMPARE(spaceRuns(combo->itemText(23)), (QStringList{"3000", "3000 0020", "3000"}));
     }
 
     void menuBar()
@@ -370,7 +370,7 @@ private slots:
             QString name;
             QString caption; // empty for a separator
         };
-        const QList<QPair<QPair<QString, QString>, QList<Item>>> expected {
+        const QList<QPair<QPair<QString, QString>, QList<Item>>> expected{
             {{"faile", "ﾌｧｲﾙ"},
                 {{"read", "ﾌｧｲﾙ読込み"}, {"sep1", ""}, {"print", "印刷"}, {"sep2", ""}, {"end", "終了"}}},
             {{"option", "ｵﾌﾟｼｮﾝ"}, {{"data", "ﾃﾞｰﾀ更新情報取得"}}},
@@ -403,15 +403,15 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("topFirst");
         QTest::addRow("Picture1") << "Picture1"
-                                  << QStringList {"Image7", "Image25", "Image6", "Image5", "Image4", "Image3", "Image2",
+                                  << QStringList{"Image7", "Image25", "Image6", "Image5", "Image4", "Image3", "Image2",
                                          "Image1"};
         QTest::addRow("Picture2") << "Picture2"
-                                  << QStringList {"Image14", "Image22", "Image13", "Image12", "Image11", "Image10",
+                                  << QStringList{"Image14", "Image22", "Image13", "Image12", "Image11", "Image10",
                                          "Image9", "Image8"};
         QTest::addRow("Picture3") << "Picture3"
-                                  << QStringList {"Image21", "Image23", "Image24", "Image20", "Image19", "Image18",
+                                  << QStringList{"Image21", "Image23", "Image24", "Image20", "Image19", "Image18",
                                          "Image17", "Image16", "Image15"};
-        QStringList result {"Label4", "Image56"};
+        QStringList result{"Label4", "Image56"};
         for (int n = 55; n >= 26; --n)
             result << QString("Image%1").arg(n);
         QTest::addRow("Picture4") << "Picture4" << result;
@@ -453,13 +453,13 @@ private slots:
 
     void tabOrderVisitsTheWorkingControls()
     {
-        const QStringList expected {"Picture1", "Picture2", "Picture3", "Command1", "Command2", "Command3", "Command4",
+        const QStringList expected{"Picture1", "Picture2", "Picture3", "Command1", "Command2", "Command3", "Command4",
             "Command5", "Command6", "Command7", "Command9", "Command10", "Command11", "Command12", "Command13",
             "Command14", "Command21", "Command22", "Command24", "Picture4", "Picture1"};
         QWidget *start = m_window->findChild<QWidget *>("Picture1");
         QVERIFY(start);
         QCOMPARE(m_window->focusWidget(), start);
-        QStringList visited {start->objectName()};
+        QStringList visited{start->objectName()};
         QWidget *w = start;
         while (visited.size() < expected.size()) {
             w = w->nextInFocusChain();

@@ -9,7 +9,7 @@
 namespace kazetori {
 
 enum class PlaceRow { FirstPlace, SecondPlace, ThirdPlace };
-inline constexpr std::array<PlaceRow, 3> allPlaceRows {
+inline constexpr std::array<PlaceRow, 3> allPlaceRows{
     PlaceRow::FirstPlace, PlaceRow::SecondPlace, PlaceRow::ThirdPlace};
 
 // NoChoice, or BoatChoice with a boat number 1 to 6.

@@ -10,7 +10,7 @@ namespace kazetori {
 
 const std::vector<std::pair<QString, QStringList>> &fontSubstitutes()
 {
-    static const std::vector<std::pair<QString, QStringList>> substitutes {
+    static const std::vector<std::pair<QString, QStringList>> substitutes{
         {QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}},
         {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")}},
         {QStringLiteral("HGP重ね角ｺﾞｼｯｸH"), {QStringLiteral("M PLUS 1 Black"), QStringLiteral("IPAPGothic")}},

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "advice_table.h"
+#include "chart_painter.h"
 #include "era_date.h"
 #include "image_control.h"
 #include "pictures.h"
@@ -28,6 +29,7 @@ namespace {
 const QString exitTitle = QStringLiteral("終了確認");
 const QString exitQuestion = QStringLiteral("終了しますか？");
 const QString sameBoatRefusal = QStringLiteral("入力した数字が不正です。入力し直して下さい。");
+constexpr int firstChartImage = 26;
 constexpr int blankChartImage = 56;
 
 // The pictures of a row's mark box, by the numbers in their names.
@@ -196,12 +198,18 @@ void MainWindow::buildControls()
         }
         case ControlKind::Image: {
             auto *image = new ImageControl(parent);
-            if (spec.image.kind == ImageSource::Small) {
-                const Picture picture = spec.image.picture;
-                image->setPainter([picture](QPainter &p) { paintPicture(p, picture); });
-            } else {
-                // Until the charts are drawn, every result picture is the area's own pale yellow.
-                image->setPainter([](QPainter &p) { p.fillRect(QRect(0, 0, 300, 300), QColor(255, 255, 192)); });
+            switch (spec.image.kind) {
+            case ImageSource::Small:
+                image->setPainter([picture = spec.image.picture](QPainter &p) { paintPicture(p, picture); });
+                break;
+            case ImageSource::Chart:
+                image->setPainter([entry = &chartTable()[static_cast<std::size_t>(spec.image.chart)]](
+                                      QPainter &p) { paintChart(p, *entry); });
+                break;
+            case ImageSource::BlankChart:
+            case ImageSource::None:
+                image->setPainter(paintBlankChart);
+                break;
             }
             widget = image;
             break;
@@ -263,12 +271,13 @@ void MainWindow::buildControls()
             connect(button, &QPushButton::clicked, this, [this, row, boat] { boatButtonClick(row, boat); });
         }
     }
-    connect(qobject_cast<QPushButton *>(control(QStringLiteral("Command7"))), &QPushButton::clicked, this,
-        &MainWindow::command7Click);
-    connect(qobject_cast<QPushButton *>(control(QStringLiteral("Command21"))), &QPushButton::clicked, this,
-        &MainWindow::command21Click);
-    connect(qobject_cast<QPushButton *>(control(QStringLiteral("Command22"))), &QPushButton::clicked, this,
-        &MainWindow::command22Click);
+    const auto onClick = [this](const char *name, void (MainWindow::*handler)()) {
+        connect(qobject_cast<QPushButton *>(control(QString::fromLatin1(name))), &QPushButton::clicked, this, handler);
+    };
+    onClick("Command7", &MainWindow::command7Click);
+    onClick("Command21", &MainWindow::command21Click);
+    onClick("Command22", &MainWindow::command22Click);
+    onClick("Command24", &MainWindow::command24Click);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -367,6 +376,29 @@ void MainWindow::command22Click()
         // The blank picture covers any chart left on show; the tip is drawn above both.
         image(blankChartImage)->setVisible(true);
         m_label4->setText(QString::fromUtf8(adviceText(reading.pair)));
+        break;
+    case PairReading::SameBoat:
+        m_platform.tell(this, sameBoatRefusal);
+        break;
+    case PairReading::NoMatch:
+        break;
+    }
+}
+
+void MainWindow::command24Click()
+{
+    // The area is emptied first, so a refusal below leaves it empty.
+    m_label4->setText(QString());
+    for (int number = firstChartImage; number <= blankChartImage; ++number)
+        image(number)->setVisible(false);
+
+    const PairReading reading = readCodeFields();
+    switch (reading.outcome) {
+    case PairReading::NothingChosen:
+        image(blankChartImage)->setVisible(true);
+        break;
+    case PairReading::ValidPair:
+        image(chartEntry(reading.pair).pictureNumber())->setVisible(true);
         break;
     case PairReading::SameBoat:
         m_platform.tell(this, sameBoatRefusal);

@@ -47,6 +47,7 @@ private:
     void command21Click();
     void endClick();
     void command22Click();
+    void command24Click();
 
     PairReading readCodeFields() const;
     bool askToQuit();

@@ -19,9 +19,9 @@ constexpr const char *heavyGothic = "HGP重ね角ｺﾞｼｯｸH";
 constexpr const char *titleFace = "CRPＣ＆Ｇブーケ";
 constexpr const char *arial = "Arial";
 
-constexpr Colour buttonFace {Colour::ButtonFace};
-constexpr Colour buttonText {Colour::ButtonText};
-constexpr Colour transparent {Colour::Transparent};
+constexpr Colour buttonFace{Colour::ButtonFace};
+constexpr Colour buttonText{Colour::ButtonText};
+constexpr Colour transparent{Colour::Transparent};
 
 ControlSpec make(
     const char *name, int index, ControlKind kind, const char *container, QRect twips, const char *text = "")
@@ -99,8 +99,8 @@ std::vector<ControlSpec> buildControls()
     c.reserve(120);
 
     // Form1, topmost first. Windowed controls lie above the labels and lines drawn on the window itself.
-    for (auto [name, left, text, tab] : {std::tuple {"Text4", 5160, "", 37}, std::tuple {"Text3", 4560, "0", 36},
-             std::tuple {"Text2", 3960, "0", 35}}) {
+    for (auto [name, left, text, tab] :
+        {std::tuple{"Text4", 5160, "", 37}, std::tuple{"Text3", 4560, "0", 36}, std::tuple{"Text2", 3960, "0", 35}}) {
         ControlSpec field = make(name, -1, ControlKind::TextField, "Form1", QRect(left, 240, 375, 375), text);
         field.visible = false;
         field.tabIndex = tab;
@@ -174,10 +174,10 @@ std::vector<ControlSpec> buildControls()
     c.push_back(title);
 
     // Lines run past the client area and are cut at its edges; their rectangles are one pixel thick.
-    c.push_back(makeLine("Line4", QRect(0, 20, 9480, 15), Colour {Colour::ButtonHighlight}));
-    c.push_back(makeLine("Line3", QRect(0, 0, 9480, 15), Colour {Colour::ButtonShadow}));
-    c.push_back(makeLine("Line2", QRect(3730, 120, 15, 7320), Colour {Colour::ButtonHighlight}));
-    c.push_back(makeLine("Line1", QRect(3720, 120, 15, 7320), Colour {Colour::ButtonShadow}));
+    c.push_back(makeLine("Line4", QRect(0, 20, 9480, 15), Colour{Colour::ButtonHighlight}));
+    c.push_back(makeLine("Line3", QRect(0, 0, 9480, 15), Colour{Colour::ButtonShadow}));
+    c.push_back(makeLine("Line2", QRect(3730, 120, 15, 7320), Colour{Colour::ButtonHighlight}));
+    c.push_back(makeLine("Line1", QRect(3720, 120, 15, 7320), Colour{Colour::ButtonShadow}));
 
     ControlSpec dash1
         = makeLabel("Label1", 1, QRect(2230, 960, 375, 480), "-", {heavyGothic, 27.75, true}, buttonText, buttonFace);
@@ -220,7 +220,7 @@ const std::vector<ControlSpec> &windowControls()
 
 const std::vector<const char *> &stadiumNames()
 {
-    static const std::vector<const char *> names {
+    static const std::vector<const char *> names{
         "00#　 全ての競艇場",
         "01#  桐 　生　競艇場",
         "02#  戸　 田　競艇場",
@@ -252,7 +252,7 @@ const std::vector<const char *> &stadiumNames()
 
 const std::vector<MenuSpec> &menuBarSpec()
 {
-    static const std::vector<MenuSpec> menus {
+    static const std::vector<MenuSpec> menus{
         {"faile", "ﾌｧｲﾙ",
             {{"read", "ﾌｧｲﾙ読込み"}, {"sep1", nullptr}, {"print", "印刷"}, {"sep2", nullptr}, {"end", "終了"}}},
         {"option", "ｵﾌﾟｼｮﾝ", {{"data", "ﾃﾞｰﾀ更新情報取得"}}},

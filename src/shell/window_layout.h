@@ -66,7 +66,7 @@ constexpr int twipsToPixels(int twips)
 QRect twipsToPixels(const QRect &twips);
 
 // The client area below the menu bar, in pixels.
-inline constexpr QSize clientSize {603, 466};
+inline constexpr QSize clientSize{603, 466};
 
 // Every control, containers before their contents, each container's contents topmost first.
 const std::vector<ControlSpec> &windowControls();

@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "chart_painter.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,20 +19,7 @@ struct BoatFaceStyle
 // Button faces draw each digit in the boat's colour; the pale ones get a black outline to stand on white.
 BoatFaceStyle faceStyle(int boat)
 {
-    switch (boat) {
-    case 1:
-        return {Qt::white, true};
-    case 2:
-        return {Qt::black, false};
-    case 3:
-        return {QColor(255, 0, 0), false};
-    case 4:
-        return {QColor(0, 0, 255), false};
-    case 5:
-        return {QColor(255, 255, 0), true};
-    default:
-        return {QColor(0, 160, 0), false};
-    }
+    return {boatColour(boat).fill, boat == 1 || boat == 5};
 }
 
 struct MarkStyle

@@ -1,0 +1,45 @@
+// The thirty third-place charts as data: for each ordered pair, the other four boats ranked with their
+// percentages, where the red cut line falls, and up to three lines of advice in which boats appear as small
+// coloured squares. chart_painter.h draws an entry; the window shows it in the result area.
+#pragma once
+
+#include "pair_reading.h"
+
+#include <array>
+#include <vector>
+
+namespace kazetori {
+
+struct Candidate
+{
+    int boat;
+    int tenths; // the percentage in tenths: 312 is 31.2%
+};
+
+struct AdvicePiece
+{
+    enum Kind { Text, BoatSquare };
+    Kind kind;
+    const char *text; // UTF-8, Text only
+    int boat; // BoatSquare only
+};
+using AdviceLine = std::vector<AdvicePiece>; // empty: nothing on that line
+
+struct ChartEntry
+{
+    static constexpr int noCutLine = 0;
+
+    OrderedPair pair;
+    std::array<Candidate, 4> candidates; // ranks 1 to 4; equal percentages keep this order
+    int cutAfterRank; // 1 to 3, or noCutLine
+    std::array<AdviceLine, 3> adviceLines;
+
+    // The number in the name of the picture that shows the chart: Image26 for (1, 2) to Image55 for (6, 5).
+    int pictureNumber() const { return 26 + pairIndex(pair); }
+};
+
+// In pair order: (1, 2), (1, 3) ... (6, 5).
+const std::array<ChartEntry, orderedPairCount> &chartTable();
+const ChartEntry &chartEntry(OrderedPair pair);
+
+} // namespace kazetori
