@@ -29,6 +29,9 @@ run: deps
 test: build
 	@cd $(BUILD) && ctest --output-on-failure
 
+deb: build
+	@cd $(BUILD) && cpack -G DEB
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 

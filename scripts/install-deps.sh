@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     # build
     cmake g++ make pkgconf ninja-build
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev
     libicu-dev libbenchmark-dev
     # faces the window names, mapped onto these at start-up
     fonts-ipafont-gothic fonts-liberation2 fonts-mplus fonts-motoya-l-maruberi

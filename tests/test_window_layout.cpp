@@ -87,6 +87,10 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!m_window->windowIcon().isNull());
+        // The desktop entry and the metainfo are named and versioned alike.
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.kazetori.Kazetori"));
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
+        QVERIFY(m_window->findChild<QLabel *>("Label2")->text().endsWith("Ver" + QApplication::applicationVersion()));
     }
 
     void geometry_data()

@@ -34,7 +34,7 @@ void configureApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("カゼトリ"));
     QApplication::setApplicationVersion(QStringLiteral(KAZETORI_VERSION));
     QApplication::setOrganizationName(QStringLiteral("kazetori"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kazetori"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kazetori.Kazetori"));
     registerFontSubstitutes();
     app.setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     app.setWindowIcon(windowIcon());

@@ -169,6 +169,7 @@ void MainWindow::buildControls()
         auto *box = new PictureBox(client);
         box->setObjectName(QString::fromUtf8(spec.name));
         box->setGeometry(twipsToPixels(spec.twips));
+        box->setAccessibleName(QString::fromUtf8(spec.accessibleName));
         applyColours(box, spec);
         m_controls.insert(keyOf(spec), box);
     }

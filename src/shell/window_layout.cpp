@@ -71,26 +71,38 @@ const char *nameOf(const char *prefix, int number)
     return intern(prefix + std::to_string(number));
 }
 
+// Names a screen reader can tell apart, where the controls show only pictures.
+constexpr const char *placeNames[] = {"1着", "2着", "3着"};
+constexpr const char *boatNames[] = {"1号艇", "2号艇", "3号艇", "4号艇", "5号艇", "6号艇"};
+
+const char *placeName(int place, const char *what)
+{
+    return intern(std::string(placeNames[place]) + " " + what);
+}
+
 void addMarkBox(std::vector<ControlSpec> &controls, const char *box, int left, int tabIndex, int idleImage,
-    int warningImage, int anyImage, int firstBoatImage, int idleIndex)
+    int warningImage, int anyImage, int firstBoatImage, int place)
 {
     ControlSpec frame = make(box, -1, ControlKind::PictureBox, "Form1", QRect(left, 840, 810, 810));
     frame.back = buttonFace;
     frame.tabIndex = tabIndex;
+    frame.accessibleName = placeName(place, "の表示");
     controls.push_back(frame);
 
     const QRect spot(0, 0, 750, 750);
-    auto image = [&](int number, ImageSource source) {
+    auto image = [&](int number, ImageSource source, const char *what) {
         ControlSpec spec = make(nameOf("Image", number), -1, ControlKind::Image, box, spot);
         spec.image = source;
+        spec.accessibleName = placeName(place, (std::string("表示 ") + what).c_str());
         controls.push_back(spec);
     };
-    image(idleImage, {ImageSource::Small, static_cast<Picture>(static_cast<int>(Picture::IdleMark1) + idleIndex)});
-    image(warningImage, {ImageSource::Small, Picture::WarningMark});
+    image(
+        idleImage, {ImageSource::Small, static_cast<Picture>(static_cast<int>(Picture::IdleMark1) + place)}, "未選択");
+    image(warningImage, {ImageSource::Small, Picture::WarningMark}, "入力の重複");
     if (anyImage > 0)
-        image(anyImage, {ImageSource::Small, Picture::AnyMark});
+        image(anyImage, {ImageSource::Small, Picture::AnyMark}, "全艇");
     for (int boat = 6; boat >= 1; --boat)
-        image(firstBoatImage + boat - 1, {ImageSource::Small, boatMark(boat)});
+        image(firstBoatImage + boat - 1, {ImageSource::Small, boatMark(boat)}, boatNames[boat - 1]);
 }
 
 std::vector<ControlSpec> buildControls()
@@ -136,8 +148,6 @@ std::vector<ControlSpec> buildControls()
     textButton("Command22", "勝負レースの確認", QRect(3960, 5520, 2300, 495), 11.25, true, 26);
     textButton("Command21", "終了", QRect(7320, 6240, 1455, 495), 14.25, true, 25);
 
-    static const char *const placeNames[] = {"1着", "2着", "3着"};
-    static const char *const boatNames[] = {"1号艇", "2号艇", "3号艇", "4号艇", "5号艇", "6号艇"};
     auto boatColumn = [&](int firstCommand, int left, bool enabled, int firstTab, int place) {
         for (int boat = 6; boat >= 1; --boat) {
             const int number = firstCommand + boat - 1;
@@ -146,7 +156,7 @@ std::vector<ControlSpec> buildControls()
             button.enabled = enabled;
             button.tabIndex = firstTab + boat - 1;
             button.image = {ImageSource::Small, boatFace(boat)};
-            button.accessibleName = intern(std::string(placeNames[place]) + " " + boatNames[boat - 1]);
+            button.accessibleName = placeName(place, boatNames[boat - 1]);
             c.push_back(button);
         }
     };
