@@ -1,0 +1,236 @@
+// Thousands of random clicks on every control of the real window, from a fixed seed, with the session's
+// rules checked after each one against a small model kept here. A failure prints the seed and the clicks.
+#include "application.h"
+#include "fake_platform.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+#include <array>
+#include <memory>
+#include <random>
+
+using kazetori::MainWindow;
+using Answer = kazetori::Platform::Answer;
+
+namespace {
+
+// What the session should look like, kept apart from the program's own model.
+struct Expected
+{
+    std::array<int, 2> choice{0, 0}; // 0: nothing chosen
+    std::array<bool, 2> warning{true, true};
+    QString text2 = QStringLiteral("0");
+    QString text3 = QStringLiteral("0");
+    int beeps = 0;
+    int notices = 0;
+    int questions = 0;
+    QList<int> resultShown; // the visible pictures of the result area, in number order
+    QString tipHeading; // what Label4 starts with; empty when it is empty
+};
+
+const QStringList buttonNames = [] {
+    QStringList names;
+    for (int n = 1; n <= 24; ++n)
+        names << QStringLiteral("Command%1").arg(n);
+    names << QStringLiteral("Command31");
+    return names;
+}();
+const QStringList menuItemNames{"read", "print", "end", "data", "help2", "ver"};
+
+} // namespace
+
+class TestRandomSessions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
+
+    void sessions_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("clicks");
+        QTest::addRow("seed 20261212") << quint32(20261212) << 2500;
+        QTest::addRow("seed 7") << quint32(7) << 2500;
+    }
+
+    void sessions()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, clicks);
+        FakePlatform platform;
+        MainWindow window(platform);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        std::mt19937 random(seed);
+        QStringList controls = buttonNames;
+        for (const QString &item : menuItemNames)
+            controls << "menu:" + item;
+        controls << QStringLiteral("Combo2");
+
+        Expected expected;
+        QStringList done;
+        for (int i = 0; i < clicks; ++i) {
+            const QString name = controls[int(random() % controls.size())];
+            done << name;
+            // Leaving is answered No, so the session goes on; the exit paths have their own tests.
+            platform.answers = {Answer::No};
+            click(window, name);
+            predict(expected, name);
+            const QString broken = check(window, platform, expected);
+            if (!broken.isEmpty()) {
+                QFAIL(qPrintable(QStringLiteral("%1 after click %2 (%3); seed %4; clicks: %5")
+                                     .arg(broken)
+                                     .arg(i + 1)
+                                     .arg(name)
+                                     .arg(seed)
+                                     .arg(done.join(' '))));
+            }
+        }
+    }
+
+private:
+    static void click(MainWindow &window, const QString &name)
+    {
+        if (name.startsWith("menu:")) {
+            window.menuBar()->findChild<QAction *>(name.mid(5))->trigger();
+        } else {
+            QTest::mouseClick(window.findChild<QWidget *>(name), Qt::LeftButton);
+        }
+    }
+
+    static int numberIn(const QString &name) { return name.mid(7).toInt(); }
+
+    static QString toText(const QList<int> &pictures)
+    {
+        QStringList names;
+        for (int n : pictures)
+            names << QStringLiteral("Image%1").arg(n);
+        return names.isEmpty() ? QStringLiteral("nothing") : names.join(' ');
+    }
+
+    static void predict(Expected &e, const QString &name)
+    {
+        if (name == "Command21" || name == "menu:end") {
+            ++e.questions;
+            ++e.beeps; // answered No
+            return;
+        }
+        if (name == "Command7") {
+            e.choice = {0, 0};
+            return;
+        }
+        if (name == "Command22" || name == "Command24") {
+            const int first = e.text2.toInt();
+            const int second = e.text3.toInt() == 0 ? 0 : e.text3.toInt() - 8;
+            const bool same = first != 0 && first == second;
+            const bool nothing = first == 0 && second == 0;
+            const bool pair = first != 0 && second != 0 && !same;
+            e.notices += same;
+            if (name == "Command24") {
+                e.tipHeading.clear();
+                e.resultShown.clear();
+                if (nothing)
+                    e.resultShown = {56};
+                else if (pair)
+                    e.resultShown = {26 + 5 * (first - 1) + (second - 1) - (second > first ? 1 : 0)};
+            } else if (nothing || pair) {
+                if (!e.resultShown.contains(56))
+                    e.resultShown << 56;
+                if (pair)
+                    e.tipHeading = QStringLiteral("「%1－%2」").arg(QChar(0xFF10 + first)).arg(QChar(0xFF10 + second));
+            }
+            return;
+        }
+        if (!name.startsWith("Command"))
+            return;
+        const int number = numberIn(name);
+        if (number < 1 || number > 14 || number == 7 || number == 8)
+            return;
+        const int row = number <= 6 ? 0 : 1;
+        const int boat = row == 0 ? number : number - 8;
+        e.choice[row] = boat;
+        const bool conflict = e.choice[1 - row] == boat;
+        e.warning[row] = conflict;
+        e.beeps += conflict;
+        (row == 0 ? e.text2 : e.text3) = QString::number(row == 0 ? boat : boat + 8);
+    }
+
+    static QString check(MainWindow &window, const FakePlatform &platform, const Expected &e)
+    {
+        const auto visible
+            = [&](int n) { return window.findChild<QWidget *>(QStringLiteral("Image%1").arg(n))->isVisible(); };
+        const int firstBoat[] = {1, 8, 15};
+        const int idle[] = {7, 14, 21};
+        const int warning[] = {25, 22, 23};
+        const char *boxes[] = {"Picture1", "Picture2", "Picture3"};
+        for (int row = 0; row < 3; ++row) {
+            int boatsShown = 0;
+            for (int boat = 1; boat <= 6; ++boat)
+                boatsShown += visible(firstBoat[row] + boat - 1);
+            if (boatsShown > 1)
+                return QStringLiteral("%1 shows %2 boat marks").arg(boxes[row]).arg(boatsShown);
+
+            const int choice = row < 2 ? e.choice[row] : 0;
+            const bool warned = row < 2 ? e.warning[row] : true;
+            const int seen = choice == 0 ? idle[row] : warned ? warning[row] : firstBoat[row] + choice - 1;
+            const QObjectList children = window.findChild<QWidget *>(boxes[row])->children();
+            QString top;
+            for (auto it = children.rbegin(); it != children.rend() && top.isEmpty(); ++it) {
+                if (auto *w = qobject_cast<QWidget *>(*it); w && w->isVisible())
+                    top = w->objectName();
+            }
+            if (top != QStringLiteral("Image%1").arg(seen))
+                return QStringLiteral("%1 shows %2, not Image%3").arg(boxes[row], top).arg(seen);
+        }
+        if (visible(24))
+            return QStringLiteral("the any-boat mark is shown");
+
+        const QString text2 = window.findChild<QLineEdit *>("Text2")->text();
+        const QString text3 = window.findChild<QLineEdit *>("Text3")->text();
+        static const QStringList firstCodes{"0", "1", "2", "3", "4", "5", "6"};
+        static const QStringList secondCodes{"0", "9", "10", "11", "12", "13", "14"};
+        if (!firstCodes.contains(text2) || text2 != e.text2)
+            return QStringLiteral("Text2 is '%1', not '%2'").arg(text2, e.text2);
+        if (!secondCodes.contains(text3) || text3 != e.text3)
+            return QStringLiteral("Text3 is '%1', not '%2'").arg(text3, e.text3);
+        if (!window.findChild<QLineEdit *>("Text4")->text().isEmpty())
+            return QStringLiteral("Text4 is not empty");
+
+        QList<int> shown;
+        for (int n = 26; n <= 56; ++n) {
+            if (visible(n))
+                shown << n;
+        }
+        if (shown != e.resultShown)
+            return QStringLiteral("the result area shows %1, not %2").arg(toText(shown), toText(e.resultShown));
+        const QString caption = window.findChild<QLabel *>("Label4")->text();
+        if (e.tipHeading.isEmpty() ? !caption.isEmpty() : !caption.startsWith(e.tipHeading))
+            return QStringLiteral("Label4 reads '%1', expected a tip starting '%2'").arg(caption, e.tipHeading);
+
+        if (platform.beeps != e.beeps)
+            return QStringLiteral("%1 beeps, expected %2").arg(platform.beeps).arg(e.beeps);
+        int notices = 0;
+        int questions = 0;
+        for (const auto &box : platform.boxes) {
+            notices += box.kind == "notice";
+            questions += box.kind == "question";
+        }
+        if (notices != e.notices)
+            return QStringLiteral("%1 refusals, expected %2").arg(notices).arg(e.notices);
+        if (questions != e.questions)
+            return QStringLiteral("%1 exit questions, expected %2").arg(questions).arg(e.questions);
+        if (platform.quits != 0)
+            return QStringLiteral("the program quit");
+        return {};
+    }
+};
+
+QTEST_MAIN(TestRandomSessions)
+#include "test_random_sessions.moc"
