@@ -32,6 +32,15 @@ test: build
 deb: build
 	@cd $(BUILD) && cpack -G DEB
 
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
+check-sanitizers: deps
+	@cmake -S . -B build-sanitize $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKAZETORI_SANITIZE=ON >/dev/null
+	@cmake --build build-sanitize
+	@cd build-sanitize && \
+	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(CURDIR)/tests/sanitizers/ubsan.supp \
+	    ctest --output-on-failure
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
