@@ -5,7 +5,7 @@ BUILDTYPE ?= RelWithDebInfo
 WERROR    ?= $(if $(CI),ON,OFF)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILDTYPE) -DKAZETORI_WERROR=$(WERROR)
 
-.PHONY: all deps configure build run test bench format deb check-sanitizers clean
+.PHONY: all deps configure build run test bench budgets format deb check-sanitizers clean
 
 all: build
 
@@ -31,6 +31,19 @@ test: build
 
 deb: build
 	@cd $(BUILD) && cpack -G DEB
+
+# Medians of repeated runs, offscreen, from an optimised build.
+bench: deps
+	@cmake -S . -B build-bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build build-bench --target kazetori_bench
+	@QT_QPA_PLATFORM=offscreen ./build-bench/bench/kazetori_bench --benchmark_repetitions=9 \
+	    --benchmark_display_aggregates_only=true $(BENCH_ARGS) | grep -v -e '_mean' -e '_stddev' -e '_cv'
+
+# Start-up time and peak memory against a bare Qt window, and the Command24 click, under Xvfb.
+budgets: deps
+	@cmake -S . -B build-bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build build-bench --target kazetori kazetori_bench bare_window time_to_window
+	@bash bench/budgets.sh build-bench
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
 check-sanitizers: deps

@@ -7,7 +7,7 @@ packages=(
     # build
     cmake g++ make pkgconf ninja-build
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev
-    libicu-dev libbenchmark-dev
+    libicu-dev libbenchmark-dev libx11-dev
     # faces the window names, mapped onto these at start-up
     fonts-ipafont-gothic fonts-liberation2 fonts-mplus fonts-motoya-l-maruberi
     # the smoke test and `make run` without a desktop

@@ -154,17 +154,18 @@ private slots:
         QCOMPARE(window.findChild<QWidget *>("Command9")->accessibleName(), QStringLiteral("2着 1号艇"));
     }
 
-    void windowIconOffersDesktopSizes()
+    void windowIconScalesToDesktopSizes()
     {
         const QIcon icon = kazetori::windowIcon();
         QVERIFY(!icon.isNull());
-        const QList<QSize> sizes = icon.availableSizes();
-        QVERIFY(sizes.contains(QSize(32, 32)));
-        QVERIFY(sizes.contains(QSize(64, 64)));
-        const QImage small = icon.pixmap(QSize(32, 32)).toImage();
-        // Yellow note paper in the middle, transparent at the corner the shadow does not reach.
-        QVERIFY(near(small.pixelColor(12, 14), QColor(255, 240, 90), 60));
-        QCOMPARE(small.pixelColor(0, 31).alpha(), 0);
+        for (int side : {16, 32, 48, 64, 128}) {
+            const QImage image = icon.pixmap(QSize(side, side)).toImage();
+            QCOMPARE(image.size(), QSize(side, side));
+            // Yellow note paper in the middle, transparent at the corner the shadow does not reach.
+            QVERIFY(near(image.pixelColor(side * 12 / 32, side * 14 / 32), QColor(255, 240, 90), 60));
+            QCOMPARE(image.pixelColor(0, side - 1).alpha(), 0);
+        }
+        QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
     }
 };
 

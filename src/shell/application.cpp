@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 
 namespace kazetori {
 
@@ -21,10 +20,10 @@ const std::vector<std::pair<QString, QStringList>> &fontSubstitutes()
 
 void registerFontSubstitutes()
 {
-    for (const auto &[face, standIns] : fontSubstitutes()) {
-        if (!QFontDatabase::hasFamily(face))
-            QFont::insertSubstitutions(face, standIns);
-    }
+    // Qt tries a face itself before its substitutes, so an installed face still wins; not asking the font
+    // database here keeps its scan of every installed font off the start-up path.
+    for (const auto &[face, standIns] : fontSubstitutes())
+        QFont::insertSubstitutions(face, standIns);
 }
 
 void configureApplication(QApplication &app)

@@ -13,7 +13,7 @@ namespace kazetori {
 
 // The faces the window names, each with the Debian-packaged faces that stand in for it, best first.
 const std::vector<std::pair<QString, QStringList>> &fontSubstitutes();
-// Maps each named face that is not installed onto its stand-ins.
+// Maps each named face onto its stand-ins, which are used where the face itself is not installed.
 void registerFontSubstitutes();
 void configureApplication(QApplication &app);
 

@@ -119,7 +119,6 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent) : QMainWindow(parent
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("カゼトリ"));
-    setWindowIcon(windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 

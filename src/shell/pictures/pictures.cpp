@@ -2,9 +2,14 @@
 
 #include "chart_painter.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace kazetori {
 
@@ -271,24 +276,76 @@ QImage renderPicture(Picture picture, qreal devicePixelRatio)
     return image;
 }
 
+namespace {
+
+// Draws a picture at whatever size and scale it is asked for, when it is asked for: nothing is rendered at
+// start-up, and the three buttons of a boat share one cached rendering.
+class PictureIconEngine : public QIconEngine
+{
+public:
+    explicit PictureIconEngine(Picture picture) : m_picture(picture) { }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device()->devicePixelRatioF();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // Qt passes the size in device pixels, already multiplied by the scale.
+    QPixmap scaledPixmap(const QSize &pixels, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const QString key = QStringLiteral("kazetori-picture-%1-%2x%3-%4")
+                                .arg(int(m_picture))
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .arg(int(mode));
+        QPixmap cached;
+        if (QPixmapCache::find(key, &cached))
+            return cached;
+
+        const QSize logical = pictureSize(m_picture);
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.scale(qreal(pixels.width()) / logical.width(), qreal(pixels.height()) / logical.height());
+            paintPicture(painter, m_picture);
+        }
+        QPixmap pixmap = QPixmap::fromImage(image);
+        if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            // The desktop style's own greying, as for any other disabled icon.
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        pixmap.setDevicePixelRatio(scale);
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine *clone() const override { return new PictureIconEngine(m_picture); }
+    QString key() const override { return QStringLiteral("kazetori-picture"); }
+
+private:
+    Picture m_picture;
+};
+
+} // namespace
+
 QIcon pictureIcon(Picture picture)
 {
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(renderPicture(picture, 1.0)));
-    icon.addPixmap(QPixmap::fromImage(renderPicture(picture, 2.0)));
-    return icon;
+    return QIcon(new PictureIconEngine(picture));
 }
 
 QIcon windowIcon()
 {
-    QIcon icon;
-    for (qreal scale : {1.0, 1.5, 2.0, 4.0, 8.0}) {
-        const QImage image = renderPicture(Picture::WindowIcon, scale);
-        QImage plain = image;
-        plain.setDevicePixelRatio(1.0);
-        icon.addPixmap(QPixmap::fromImage(plain));
-    }
-    return icon;
+    return pictureIcon(Picture::WindowIcon);
 }
 
 } // namespace kazetori

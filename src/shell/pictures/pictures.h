@@ -41,9 +41,9 @@ QSize pictureSize(Picture picture);
 // Draws the picture into the rectangle (0, 0, pictureSize) of the painter's logical coordinates.
 void paintPicture(QPainter &painter, Picture picture);
 QImage renderPicture(Picture picture, qreal devicePixelRatio = 1.0);
-// An icon holding the picture at 1x and 2x, so Qt can derive the greyed disabled face from it.
+// An icon that draws the picture at any size and scale when first asked, greyed by the style when disabled.
 QIcon pictureIcon(Picture picture);
-// The window icon at the sizes a desktop asks for.
+// The window icon, scalable to the sizes a desktop asks for.
 QIcon windowIcon();
 
 } // namespace kazetori
