@@ -1,5 +1,6 @@
 // The window as built: every control's place, font, colours, state, stacking and tab order, checked against
 // tables written here from the window's description in pixels, not taken from the code's own table.
+#include "advice_table.h"
 #include "application.h"
 #include "fake_platform.h"
 #include "main_window.h"
@@ -222,6 +223,50 @@ private slots:
         QFETCH(QStringList, acceptable);
         const QString resolved = QFontInfo(QFont(face)).family();
         QVERIFY2(acceptable.contains(resolved), qPrintable(face + " resolved to " + resolved));
+    }
+
+    // The window's faces are drawn without glyph fallback where their stand-in is installed, so every
+    // character of every text must be in the face that draws it.
+    void everyTextIsInTheFaceThatDrawsIt()
+    {
+        QList<QPair<QFont, QString>> texts;
+        for (QLabel *label : m_window->findChildren<QLabel *>())
+            texts.append({label->font(), label->text()});
+        for (QPushButton *button : m_window->findChildren<QPushButton *>())
+            texts.append({button->font(), button->text()});
+        auto *combo = m_window->findChild<QComboBox *>("Combo2");
+        for (int i = 0; i < combo->count(); ++i)
+            texts.append({combo->font(), combo->itemText(i)});
+        texts.append({combo->font(), combo->currentText()});
+        for (QAction *menu : m_window->menuBar()->actions()) {
+            texts.append({m_window->menuBar()->font(), menu->text()});
+            for (QAction *item : menu->menu()->actions())
+                texts.append({menu->menu()->font(), item->text()});
+        }
+        const QFont tipFont = m_window->findChild<QLabel *>("Label4")->font();
+        for (int index = 0; index < kazetori::orderedPairCount; ++index)
+            texts.append({tipFont, QString::fromUtf8(kazetori::adviceText(kazetori::pairAt(index)))});
+        texts.append({m_window->findChild<QLabel *>("days")->font(),
+            QStringLiteral("令和平成昭和0123456789年月日()日月火水木金土")});
+        texts.append({m_window->findChild<QLabel *>("Label3")->font(), QStringLiteral("0123456789:")});
+        for (const char *boxText :
+            {"終了しますか？", "終了確認", "入力した数字が不正です。入力し直して下さい。", "カゼトリ"})
+            texts.append({QApplication::font(), QString::fromUtf8(boxText)});
+
+        int checked = 0;
+        for (const auto &[font, text] : texts) {
+            const QFontMetrics metrics(font);
+            for (const uint c : text.toUcs4()) {
+                if (c == ' ' || c == '&')
+                    continue;
+                QVERIFY2(metrics.inFontUcs4(c),
+                    qPrintable(QString("U+%1 of '%2' is not in %3")
+                                   .arg(c, 4, 16, QChar('0'))
+                                   .arg(text, QFontInfo(font).family())));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 1000);
     }
 
     void colours_data()

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QSet>
 
 namespace kazetori {
 
@@ -18,12 +20,34 @@ const std::vector<std::pair<QString, QStringList>> &fontSubstitutes()
     return substitutes;
 }
 
+namespace {
+// The faces that will be drawn with their first stand-in, which holds every character the window shows.
+QSet<QString> &coveredFaces()
+{
+    static QSet<QString> faces;
+    return faces;
+}
+} // namespace
+
 void registerFontSubstitutes()
 {
-    // Qt tries a face itself before its substitutes, so an installed face still wins; not asking the font
-    // database here keeps its scan of every installed font off the start-up path.
-    for (const auto &[face, standIns] : fontSubstitutes())
+    coveredFaces().clear();
+    for (const auto &[face, standIns] : fontSubstitutes()) {
+        // Qt tries a face itself before its substitutes, so an installed face still wins.
         QFont::insertSubstitutions(face, standIns);
+        if (!QFontDatabase::hasFamily(face) && QFontDatabase::hasFamily(standIns.first()))
+            coveredFaces().insert(face);
+    }
+}
+
+QFont windowFont(const QString &face)
+{
+    QFont font(face);
+    // Merging would have fontconfig search every installed font for each script the texts use, which is
+    // most of the start-up time; a stand-in known to hold all the window's characters needs no search.
+    if (coveredFaces().contains(face))
+        font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
 }
 
 void configureApplication(QApplication &app)
@@ -35,7 +59,9 @@ void configureApplication(QApplication &app)
     QApplication::setOrganizationName(QStringLiteral("kazetori"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kazetori.Kazetori"));
     registerFontSubstitutes();
-    app.setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    QFont font = windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPointSize(9);
+    app.setFont(font);
     app.setWindowIcon(windowIcon());
 }
 

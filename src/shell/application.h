@@ -2,6 +2,7 @@
 // its icon and default font, and the installed faces that stand in for the faces the window names.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -15,6 +16,8 @@ namespace kazetori {
 const std::vector<std::pair<QString, QStringList>> &fontSubstitutes();
 // Maps each named face onto its stand-ins, which are used where the face itself is not installed.
 void registerFontSubstitutes();
+// A named face for the window's texts.
+QFont windowFont(const QString &face);
 void configureApplication(QApplication &app);
 
 } // namespace kazetori

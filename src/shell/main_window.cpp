@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "advice_table.h"
+#include "application.h"
 #include "chart_painter.h"
 #include "era_date.h"
 #include "image_control.h"
@@ -92,7 +93,7 @@ void applyFont(QWidget *widget, const FontSpec &font)
 {
     if (!font.family)
         return;
-    QFont f(QString::fromUtf8(font.family));
+    QFont f = windowFont(QString::fromUtf8(font.family));
     f.setPointSizeF(font.pointSize);
     f.setBold(font.bold);
     widget->setFont(f);
