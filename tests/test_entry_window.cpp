@@ -1,8 +1,6 @@
 // The entry columns in the real window: clicks and keys on the boat buttons and Clear, what each mark box
 // shows, the beeps and the hidden code fields.
-#include "application.h"
-#include "fake_platform.h"
-#include "main_window.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,23 +11,10 @@
 
 using kazetori::MainWindow;
 
-class TestEntryWindow : public QObject
+class TestEntryWindow : public WindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
-    void init()
-    {
-        m_platform = std::make_unique<FakePlatform>();
-        m_window = std::make_unique<MainWindow>(*m_platform);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_platform.reset();
-    }
 
     void clicks_data()
     {
@@ -157,9 +142,6 @@ private:
         }
         return count;
     }
-
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestEntryWindow)

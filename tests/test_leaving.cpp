@@ -1,9 +1,7 @@
 // Leaving the program: every way out asks once, Yes ends at once, No beeps and changes nothing; and the real
 // question box answers only through its buttons.
-#include "application.h"
 #include "exit_question.h"
-#include "fake_platform.h"
-#include "main_window.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,23 +15,10 @@
 using kazetori::MainWindow;
 using Answer = kazetori::Platform::Answer;
 
-class TestLeaving : public QObject
+class TestLeaving : public WindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
-    void init()
-    {
-        m_platform = std::make_unique<FakePlatform>();
-        m_window = std::make_unique<MainWindow>(*m_platform);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_platform.reset();
-    }
 
     void buttonAndMenuItem_data()
     {
@@ -161,10 +146,6 @@ private slots:
         QCOMPARE(box->windowTitle(), QStringLiteral("カゼトリ"));
         QVERIFY(box->isModal());
     }
-
-private:
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestLeaving)

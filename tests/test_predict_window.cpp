@@ -1,9 +1,7 @@
 // The two prediction buttons in the real window: what each outcome of the pair reading does to the result
 // area, the refusal box, and how the tip and the charts cover one another.
 #include "advice_table.h"
-#include "application.h"
-#include "fake_platform.h"
-#include "main_window.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,23 +21,10 @@ QString tipOf(int first, int second)
 }
 } // namespace
 
-class TestPredictWindow : public QObject
+class TestPredictWindow : public WindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
-    void init()
-    {
-        m_platform = std::make_unique<FakePlatform>();
-        m_window = std::make_unique<MainWindow>(*m_platform);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_platform.reset();
-    }
 
     // Steps are button names, or "Text2=…" to put a text straight into a hidden field.
     void command22_data()
@@ -217,9 +202,6 @@ private:
         }
         return true;
     }
-
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestPredictWindow)

@@ -1,9 +1,7 @@
 // The window as built: every control's place, font, colours, state, stacking and tab order, checked against
 // tables written here from the window's description in pixels, not taken from the code's own table.
 #include "advice_table.h"
-#include "application.h"
-#include "fake_platform.h"
-#include "main_window.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -60,21 +58,13 @@ QStringList spaceRuns(const QString &text)
 
 } // namespace
 
-class TestWindowLayout : public QObject
+class TestWindowLayout : public WindowTest
 {
     Q_OBJECT
+public:
+    TestWindowLayout() : WindowTest(Shown::No) { }
+
 private slots:
-    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
-    void init()
-    {
-        m_platform = std::make_unique<FakePlatform>();
-        m_window = std::make_unique<MainWindow>(*m_platform);
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_platform.reset();
-    }
 
     void windowFrame()
     {
@@ -549,10 +539,6 @@ private slots:
         // The date is written once, at start-up: a clock past midnight keeps the start date.
         QCOMPARE(m_window->findChild<QLabel *>("days")->text(), QStringLiteral("令和6年6月5日(水)"));
     }
-
-private:
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestWindowLayout)

@@ -48,12 +48,12 @@ const RowPictures &picturesOf(PlaceRow row)
     return rowPictures[static_cast<int>(row)];
 }
 
-QString keyOf(const ControlSpec &spec)
+QString keyOf(const ControlDef &def)
 {
     // Label1 is a control array of two; every other array has one member and is found by its name.
-    if (spec.kind == ControlKind::Label && spec.index >= 0)
-        return QStringLiteral("%1(%2)").arg(QLatin1String(spec.name)).arg(spec.index);
-    return QString::fromUtf8(spec.name);
+    if (def.kind == ControlKind::Label && def.index >= 0)
+        return QStringLiteral("%1(%2)").arg(QLatin1String(def.name)).arg(def.index);
+    return QString::fromUtf8(def.name);
 }
 
 // A container with the platform's sunken 3-D border, two pixels each side; its client area lies inside.
@@ -89,7 +89,7 @@ QColor resolve(const Colour &colour, const QPalette &palette)
     return {};
 }
 
-void applyFont(QWidget *widget, const FontSpec &font)
+void applyFont(QWidget *widget, const FontDef &font)
 {
     if (!font.family)
         return;
@@ -99,11 +99,11 @@ void applyFont(QWidget *widget, const FontSpec &font)
     widget->setFont(f);
 }
 
-void applyColours(QWidget *widget, const ControlSpec &spec)
+void applyColours(QWidget *widget, const ControlDef &def)
 {
     QPalette palette = widget->palette();
-    const QColor fore = resolve(spec.fore, palette);
-    const QColor back = resolve(spec.back, palette);
+    const QColor fore = resolve(def.fore, palette);
+    const QColor back = resolve(def.back, palette);
     if (fore.isValid()) {
         palette.setColor(QPalette::WindowText, fore);
         palette.setColor(QPalette::Text, fore);
@@ -137,10 +137,10 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent) : QMainWindow(parent
 
 void MainWindow::buildMenus()
 {
-    for (const MenuSpec &spec : menuBarSpec()) {
-        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
-        menu->setObjectName(QString::fromUtf8(spec.name));
-        for (const MenuItemSpec &item : spec.items) {
+    for (const MenuDef &def : menuBarDefs()) {
+        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(def.caption));
+        menu->setObjectName(QString::fromUtf8(def.name));
+        for (const MenuItemDef &item : def.items) {
             QAction *action = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
             action->setObjectName(QString::fromUtf8(item.name));
         }
@@ -160,51 +160,51 @@ void MainWindow::buildControls()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    const std::vector<ControlSpec> &specs = windowControls();
+    const std::vector<ControlDef> &defs = windowControls();
     // Containers first, so their contents have a parent; then everything bottom-up, since a widget created or
     // raised later lies above its siblings.
-    for (const ControlSpec &spec : specs) {
-        if (spec.kind != ControlKind::PictureBox)
+    for (const ControlDef &def : defs) {
+        if (def.kind != ControlKind::PictureBox)
             continue;
         auto *box = new PictureBox(client);
-        box->setObjectName(QString::fromUtf8(spec.name));
-        box->setGeometry(twipsToPixels(spec.twips));
-        box->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-        applyColours(box, spec);
-        m_controls.insert(keyOf(spec), box);
+        box->setObjectName(QString::fromUtf8(def.name));
+        box->setGeometry(twipsToPixels(def.twips));
+        box->setAccessibleName(QString::fromUtf8(def.accessibleName));
+        applyColours(box, def);
+        m_controls.insert(keyOf(def), box);
     }
 
-    for (auto it = specs.rbegin(); it != specs.rend(); ++it) {
-        const ControlSpec &spec = *it;
+    for (auto it = defs.rbegin(); it != defs.rend(); ++it) {
+        const ControlDef &def = *it;
         QWidget *parent = client;
         QPoint origin;
-        if (qstrcmp(spec.container, "Form1") != 0) {
-            auto *box = static_cast<QFrame *>(m_controls.value(QString::fromUtf8(spec.container)));
+        if (qstrcmp(def.container, "Form1") != 0) {
+            auto *box = static_cast<QFrame *>(m_controls.value(QString::fromUtf8(def.container)));
             parent = box;
             origin = box->contentsRect().topLeft();
         }
 
         QWidget *widget = nullptr;
-        switch (spec.kind) {
+        switch (def.kind) {
         case ControlKind::PictureBox:
-            m_controls.value(keyOf(spec))->raise();
+            m_controls.value(keyOf(def))->raise();
             continue;
         case ControlKind::Label: {
-            auto *label = new QLabel(QString::fromUtf8(spec.text), parent);
+            auto *label = new QLabel(QString::fromUtf8(def.text), parent);
             label->setWordWrap(true);
-            label->setAlignment(spec.alignment);
+            label->setAlignment(def.alignment);
             label->setTextFormat(Qt::PlainText);
             widget = label;
             break;
         }
         case ControlKind::Image: {
             auto *image = new ImageControl(parent);
-            switch (spec.image.kind) {
+            switch (def.image.kind) {
             case ImageSource::Small:
-                image->setPainter([picture = spec.image.picture](QPainter &p) { paintPicture(p, picture); });
+                image->setPainter([picture = def.image.picture](QPainter &p) { paintPicture(p, picture); });
                 break;
             case ImageSource::Chart:
-                image->setPainter([entry = &chartTable()[static_cast<std::size_t>(spec.image.chart)]](
+                image->setPainter([entry = &chartTable()[static_cast<std::size_t>(def.image.chart)]](
                                       QPainter &p) { paintChart(p, *entry); });
                 break;
             case ImageSource::BlankChart:
@@ -216,17 +216,17 @@ void MainWindow::buildControls()
             break;
         }
         case ControlKind::Button: {
-            auto *button = new QPushButton(QString::fromUtf8(spec.text), parent);
+            auto *button = new QPushButton(QString::fromUtf8(def.text), parent);
             button->setAutoDefault(false);
-            if (spec.image.kind == ImageSource::Small) {
-                button->setIcon(pictureIcon(spec.image.picture));
-                button->setIconSize(pictureSize(spec.image.picture));
+            if (def.image.kind == ImageSource::Small) {
+                button->setIcon(pictureIcon(def.image.picture));
+                button->setIconSize(pictureSize(def.image.picture));
             }
             widget = button;
             break;
         }
         case ControlKind::TextField:
-            widget = new QLineEdit(QString::fromUtf8(spec.text), parent);
+            widget = new QLineEdit(QString::fromUtf8(def.text), parent);
             break;
         case ControlKind::ComboBox: {
             auto *combo = new QComboBox(parent);
@@ -235,7 +235,7 @@ void MainWindow::buildControls()
             for (const char *name : stadiumNames())
                 combo->addItem(QString::fromUtf8(name), 0);
             combo->setCurrentIndex(-1);
-            combo->setEditText(QString::fromUtf8(spec.text));
+            combo->setEditText(QString::fromUtf8(def.text));
             widget = combo;
             break;
         }
@@ -244,18 +244,18 @@ void MainWindow::buildControls()
             break;
         }
 
-        widget->setObjectName(QString::fromUtf8(spec.name));
-        if (spec.index >= 0)
-            widget->setProperty("index", spec.index);
-        widget->setGeometry(twipsToPixels(spec.twips).translated(origin));
-        applyFont(widget, spec.font);
-        applyColours(widget, spec);
-        widget->setEnabled(spec.enabled);
-        if (*spec.accessibleName)
-            widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-        if (!spec.visible)
+        widget->setObjectName(QString::fromUtf8(def.name));
+        if (def.index >= 0)
+            widget->setProperty("index", def.index);
+        widget->setGeometry(twipsToPixels(def.twips).translated(origin));
+        applyFont(widget, def.font);
+        applyColours(widget, def);
+        widget->setEnabled(def.enabled);
+        if (*def.accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(def.accessibleName));
+        if (!def.visible)
             widget->setVisible(false);
-        m_controls.insert(keyOf(spec), widget);
+        m_controls.insert(keyOf(def), widget);
     }
 
     m_days = qobject_cast<QLabel *>(control(QStringLiteral("days")));
@@ -288,13 +288,13 @@ void MainWindow::buildControls()
 
 void MainWindow::setTabOrderFromTable()
 {
-    std::vector<const ControlSpec *> focusable;
-    for (const ControlSpec &spec : windowControls()) {
-        if (spec.tabIndex >= 0 && spec.kind != ControlKind::Label)
-            focusable.push_back(&spec);
+    std::vector<const ControlDef *> focusable;
+    for (const ControlDef &def : windowControls()) {
+        if (def.tabIndex >= 0 && def.kind != ControlKind::Label)
+            focusable.push_back(&def);
     }
     std::sort(focusable.begin(), focusable.end(),
-        [](const ControlSpec *a, const ControlSpec *b) { return a->tabIndex < b->tabIndex; });
+        [](const ControlDef *a, const ControlDef *b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 1; i < focusable.size(); ++i)
         setTabOrder(control(keyOf(*focusable[i - 1])), control(keyOf(*focusable[i])));
     control(keyOf(*focusable.front()))->setFocus();

@@ -23,34 +23,33 @@ constexpr Colour buttonFace{Colour::ButtonFace};
 constexpr Colour buttonText{Colour::ButtonText};
 constexpr Colour transparent{Colour::Transparent};
 
-ControlSpec make(
+ControlDef make(
     const char *name, int index, ControlKind kind, const char *container, QRect twips, const char *text = "")
 {
-    ControlSpec spec;
-    spec.name = name;
-    spec.index = index;
-    spec.kind = kind;
-    spec.container = container;
-    spec.twips = twips;
-    spec.text = text;
-    return spec;
+    ControlDef def;
+    def.name = name;
+    def.index = index;
+    def.kind = kind;
+    def.container = container;
+    def.twips = twips;
+    def.text = text;
+    return def;
 }
 
-ControlSpec makeLabel(
-    const char *name, int index, QRect twips, const char *text, FontSpec font, Colour fore, Colour back)
+ControlDef makeLabel(const char *name, int index, QRect twips, const char *text, FontDef font, Colour fore, Colour back)
 {
-    ControlSpec spec = make(name, index, ControlKind::Label, "Form1", twips, text);
-    spec.font = font;
-    spec.fore = fore;
-    spec.back = back;
-    return spec;
+    ControlDef def = make(name, index, ControlKind::Label, "Form1", twips, text);
+    def.font = font;
+    def.fore = fore;
+    def.back = back;
+    return def;
 }
 
-ControlSpec makeLine(const char *name, QRect twips, Colour colour)
+ControlDef makeLine(const char *name, QRect twips, Colour colour)
 {
-    ControlSpec spec = make(name, -1, ControlKind::Line, "Form1", twips);
-    spec.back = colour;
-    return spec;
+    ControlDef def = make(name, -1, ControlKind::Line, "Form1", twips);
+    def.back = colour;
+    return def;
 }
 
 // Boat n's button stands in row n of its column.
@@ -80,10 +79,10 @@ const char *placeName(int place, const char *what)
     return intern(std::string(placeNames[place]) + " " + what);
 }
 
-void addMarkBox(std::vector<ControlSpec> &controls, const char *box, int left, int tabIndex, int idleImage,
+void addMarkBox(std::vector<ControlDef> &controls, const char *box, int left, int tabIndex, int idleImage,
     int warningImage, int anyImage, int firstBoatImage, int place)
 {
-    ControlSpec frame = make(box, -1, ControlKind::PictureBox, "Form1", QRect(left, 840, 810, 810));
+    ControlDef frame = make(box, -1, ControlKind::PictureBox, "Form1", QRect(left, 840, 810, 810));
     frame.back = buttonFace;
     frame.tabIndex = tabIndex;
     frame.accessibleName = placeName(place, "の表示");
@@ -91,10 +90,10 @@ void addMarkBox(std::vector<ControlSpec> &controls, const char *box, int left, i
 
     const QRect spot(0, 0, 750, 750);
     auto image = [&](int number, ImageSource source, const char *what) {
-        ControlSpec spec = make(nameOf("Image", number), -1, ControlKind::Image, box, spot);
-        spec.image = source;
-        spec.accessibleName = placeName(place, (std::string("表示 ") + what).c_str());
-        controls.push_back(spec);
+        ControlDef def = make(nameOf("Image", number), -1, ControlKind::Image, box, spot);
+        def.image = source;
+        def.accessibleName = placeName(place, (std::string("表示 ") + what).c_str());
+        controls.push_back(def);
     };
     image(
         idleImage, {ImageSource::Small, static_cast<Picture>(static_cast<int>(Picture::IdleMark1) + place)}, "未選択");
@@ -105,39 +104,39 @@ void addMarkBox(std::vector<ControlSpec> &controls, const char *box, int left, i
         image(firstBoatImage + boat - 1, {ImageSource::Small, boatMark(boat)}, boatNames[boat - 1]);
 }
 
-std::vector<ControlSpec> buildControls()
+std::vector<ControlDef> buildControls()
 {
-    std::vector<ControlSpec> c;
+    std::vector<ControlDef> c;
     c.reserve(120);
 
     // Form1, topmost first. Windowed controls lie above the labels and lines drawn on the window itself.
     for (auto [name, left, text, tab] :
         {std::tuple{"Text4", 5160, "", 37}, std::tuple{"Text3", 4560, "0", 36}, std::tuple{"Text2", 3960, "0", 35}}) {
-        ControlSpec field = make(name, -1, ControlKind::TextField, "Form1", QRect(left, 240, 375, 375), text);
+        ControlDef field = make(name, -1, ControlKind::TextField, "Form1", QRect(left, 240, 375, 375), text);
         field.visible = false;
         field.tabIndex = tab;
         c.push_back(field);
     }
 
-    ControlSpec resultArea = make("Picture4", -1, ControlKind::PictureBox, "Form1", QRect(3960, 840, 4815, 4575));
+    ControlDef resultArea = make("Picture4", -1, ControlKind::PictureBox, "Form1", QRect(3960, 840, 4815, 4575));
     resultArea.back = Colour::fixed(255, 255, 192);
     resultArea.tabIndex = 34;
     c.push_back(resultArea);
 
-    ControlSpec any = make("Command31", 31, ControlKind::Button, "Form1", QRect(2780, 5520, 540, 540));
+    ControlDef any = make("Command31", 31, ControlKind::Button, "Form1", QRect(2780, 5520, 540, 540));
     any.enabled = false;
     any.tabIndex = 30;
     any.image = {ImageSource::Small, Picture::FaceAny};
     any.accessibleName = "3着 全艇";
     c.push_back(any);
 
-    ControlSpec combo = make("Combo2", -1, ControlKind::ComboBox, "Form1", QRect(1280, 360, 2175, 300), "競艇場の選択");
+    ControlDef combo = make("Combo2", -1, ControlKind::ComboBox, "Form1", QRect(1280, 360, 2175, 300), "競艇場の選択");
     combo.enabled = false;
     combo.tabIndex = 29;
     c.push_back(combo);
 
     auto textButton = [&](const char *name, const char *caption, QRect rect, qreal size, bool enabled, int tab) {
-        ControlSpec button = make(name, -1, ControlKind::Button, "Form1", rect, caption);
+        ControlDef button = make(name, -1, ControlKind::Button, "Form1", rect, caption);
         button.font = {gothic, size, true};
         button.enabled = enabled;
         button.tabIndex = tab;
@@ -151,7 +150,7 @@ std::vector<ControlSpec> buildControls()
     auto boatColumn = [&](int firstCommand, int left, bool enabled, int firstTab, int place) {
         for (int boat = 6; boat >= 1; --boat) {
             const int number = firstCommand + boat - 1;
-            ControlSpec button
+            ControlDef button
                 = make(nameOf("Command", number), number, ControlKind::Button, "Form1", boatButtonRect(left, boat));
             button.enabled = enabled;
             button.tabIndex = firstTab + boat - 1;
@@ -170,15 +169,15 @@ std::vector<ControlSpec> buildControls()
     addMarkBox(c, "Picture2", 1440, 1, 14, 22, 0, 8, 1);
     addMarkBox(c, "Picture1", 240, 0, 7, 25, 0, 1, 0);
 
-    ControlSpec clock = makeLabel(
+    ControlDef clock = makeLabel(
         "Label3", -1, QRect(2550, 70, 1095, 255), "", {arial, 11.25, true}, Colour::fixed(64, 64, 64), buttonFace);
     clock.tabIndex = 33;
     c.push_back(clock);
-    ControlSpec days = makeLabel(
+    ControlDef days = makeLabel(
         "days", -1, QRect(300, 100, 2175, 255), "", {gothic, 9.75, true}, Colour::fixed(0, 0, 255), buttonFace);
     days.tabIndex = 32;
     c.push_back(days);
-    ControlSpec title = makeLabel("Label2", -1, QRect(6000, 135, 2775, 585), " カゼトリ 　　　　　   　 zid競艇Ver1.00",
+    ControlDef title = makeLabel("Label2", -1, QRect(6000, 135, 2775, 585), " カゼトリ 　　　　　   　 zid競艇Ver1.00",
         {titleFace, 14.25, false}, Colour::fixed(0, 0, 192), Colour::fixed(192, 255, 192));
     title.tabIndex = 31;
     c.push_back(title);
@@ -189,30 +188,30 @@ std::vector<ControlSpec> buildControls()
     c.push_back(makeLine("Line2", QRect(3730, 120, 15, 7320), Colour{Colour::ButtonHighlight}));
     c.push_back(makeLine("Line1", QRect(3720, 120, 15, 7320), Colour{Colour::ButtonShadow}));
 
-    ControlSpec dash1
+    ControlDef dash1
         = makeLabel("Label1", 1, QRect(2230, 960, 375, 480), "-", {heavyGothic, 27.75, true}, buttonText, buttonFace);
     // The heavy face's line is taller than the label: centring keeps the dash level with the mark boxes.
     dash1.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     dash1.tabIndex = 24;
     c.push_back(dash1);
-    ControlSpec dash0 = dash1;
+    ControlDef dash0 = dash1;
     dash0.index = 0;
     dash0.twips = QRect(1050, 960, 495, 480);
     dash0.tabIndex = 23;
     c.push_back(dash0);
 
     // The result area, topmost first: the tip text, the blank chart, then the charts from the last pair down.
-    ControlSpec tip = makeLabel(
+    ControlDef tip = makeLabel(
         "Label4", -1, QRect(120, 240, 4455, 2895), "", {gothic, 18, false}, Colour::fixed(0, 0, 255), transparent);
     tip.container = "Picture4";
     tip.tabIndex = 38;
     c.push_back(tip);
-    ControlSpec blank = make("Image56", -1, ControlKind::Image, "Picture4", QRect(0, 0, 4500, 4500));
+    ControlDef blank = make("Image56", -1, ControlKind::Image, "Picture4", QRect(0, 0, 4500, 4500));
     blank.visible = false;
     blank.image = {ImageSource::BlankChart};
     c.push_back(blank);
     for (int number = 55; number >= 26; --number) {
-        ControlSpec chart = make(nameOf("Image", number), -1, ControlKind::Image, "Picture4", QRect(0, 0, 4500, 4500));
+        ControlDef chart = make(nameOf("Image", number), -1, ControlKind::Image, "Picture4", QRect(0, 0, 4500, 4500));
         chart.visible = false;
         chart.image = {ImageSource::Chart, Picture::WindowIcon, number - 26};
         c.push_back(chart);
@@ -222,9 +221,9 @@ std::vector<ControlSpec> buildControls()
 
 } // namespace
 
-const std::vector<ControlSpec> &windowControls()
+const std::vector<ControlDef> &windowControls()
 {
-    static const std::vector<ControlSpec> controls = buildControls();
+    static const std::vector<ControlDef> controls = buildControls();
     return controls;
 }
 
@@ -260,9 +259,9 @@ const std::vector<const char *> &stadiumNames()
     return names;
 }
 
-const std::vector<MenuSpec> &menuBarSpec()
+const std::vector<MenuDef> &menuBarDefs()
 {
-    static const std::vector<MenuSpec> menus{
+    static const std::vector<MenuDef> menus{
         {"faile", "ﾌｧｲﾙ",
             {{"read", "ﾌｧｲﾙ読込み"}, {"sep1", nullptr}, {"print", "印刷"}, {"sep2", nullptr}, {"end", "終了"}}},
         {"option", "ｵﾌﾟｼｮﾝ", {{"data", "ﾃﾞｰﾀ更新情報取得"}}},

@@ -23,7 +23,7 @@ struct Colour
     static constexpr Colour fixed(int r, int g, int b) { return {Rgb, qRgb(r, g, b)}; }
 };
 
-struct FontSpec
+struct FontDef
 {
     const char *family = nullptr; // null: the window's own font
     qreal pointSize = 0;
@@ -39,7 +39,7 @@ struct ImageSource
     int chart = -1; // index into the chart table
 };
 
-struct ControlSpec
+struct ControlDef
 {
     const char *name = "";
     int index = -1; // member of a control array, or -1
@@ -47,7 +47,7 @@ struct ControlSpec
     const char *container = "Form1"; // or a picture box
     QRect twips; // inside the container's client area
     const char *text = "";
-    FontSpec font;
+    FontDef font;
     Colour fore;
     Colour back;
     bool enabled = true;
@@ -69,22 +69,22 @@ QRect twipsToPixels(const QRect &twips);
 inline constexpr QSize clientSize{603, 466};
 
 // Every control, containers before their contents, each container's contents topmost first.
-const std::vector<ControlSpec> &windowControls();
+const std::vector<ControlDef> &windowControls();
 
 // The 25 entries of the stadium list.
 const std::vector<const char *> &stadiumNames();
 
-struct MenuItemSpec
+struct MenuItemDef
 {
     const char *name;
     const char *caption; // null for a separator
 };
-struct MenuSpec
+struct MenuDef
 {
     const char *name;
     const char *caption;
-    std::vector<MenuItemSpec> items;
+    std::vector<MenuItemDef> items;
 };
-const std::vector<MenuSpec> &menuBarSpec();
+const std::vector<MenuDef> &menuBarDefs();
 
 } // namespace kazetori

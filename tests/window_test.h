@@ -1,0 +1,43 @@
+// Base of the tests that drive the real window: the application set up as main() sets it up, and for every
+// test function a fresh window with a fake platform, shown offscreen unless the test asks otherwise.
+#pragma once
+
+#include "application.h"
+#include "fake_platform.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QtTest>
+#include <memory>
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Shown { Yes, No };
+    explicit WindowTest(Shown shown = Shown::Yes) : m_shown(shown) { }
+
+protected:
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<kazetori::MainWindow> m_window;
+
+private slots:
+    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
+    void init()
+    {
+        m_platform = std::make_unique<FakePlatform>();
+        m_window = std::make_unique<kazetori::MainWindow>(*m_platform);
+        if (m_shown == Shown::Yes) {
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        }
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_platform.reset();
+    }
+
+private:
+    Shown m_shown;
+};
