@@ -3,12 +3,55 @@
 //   export_icons OUTPUT_DIR
 #include "pictures.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <cstdio>
+
+namespace {
+
+// A Windows icon holding several sizes, each stored as PNG (Qt's own ico writer takes one image per file).
+bool writeIco(const QString &path, const QList<QImage> &images)
+{
+    QList<QByteArray> pngs;
+    for (const QImage &image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            return false;
+        pngs << png;
+    }
+    QByteArray ico;
+    auto put16 = [&](quint16 v) { ico.append(char(v & 0xff)).append(char(v >> 8)); };
+    auto put32 = [&](quint32 v) {
+        put16(quint16(v & 0xffff));
+        put16(quint16(v >> 16));
+    };
+    put16(0); // reserved
+    put16(1); // icon
+    put16(quint16(images.size()));
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (int i = 0; i < images.size(); ++i) {
+        const int side = images[i].width();
+        ico.append(char(side >= 256 ? 0 : side)).append(char(side >= 256 ? 0 : side)); // 0 means 256
+        ico.append(char(0)).append(char(0)); // no palette, reserved
+        put16(1); // colour planes
+        put16(32); // bits per pixel
+        put32(quint32(pngs[i].size()));
+        put32(offset);
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray &png : pngs)
+        ico.append(png);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -46,11 +89,10 @@ int main(int argc, char *argv[])
         if (side <= 48 || side == 256)
             icoImages << image;
     }
-    QImageWriter ico(out.filePath(QStringLiteral("kazetori.ico")), "ico");
-    // The ico writer takes one image per write; the sizes Windows asks for most go in one file.
-    for (const QImage &image : icoImages) {
-        if (!ico.write(image))
-            break;
+    const QString ico = out.filePath(QStringLiteral("kazetori.ico"));
+    if (!writeIco(ico, icoImages)) {
+        std::fprintf(stderr, "export_icons: cannot write %s\n", qPrintable(ico));
+        return 1;
     }
     return 0;
 }

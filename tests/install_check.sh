@@ -30,4 +30,7 @@ for size in 16 32 48 64 128 256; do
     [ -f "$png" ] || fail "${size}px icon is missing"
     file "$png" | grep -q "PNG image data, $size x $size" || fail "$png is not a ${size}x${size} PNG"
 done
+# Not installed here, but carried by the Windows build's resource.
+file "$build/packaging/icons/kazetori.ico" | grep -q 'MS Windows icon resource - 4 icons' ||
+    fail "kazetori.ico does not hold its four sizes"
 echo "install_check: installed tree is complete and valid"
