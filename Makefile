@@ -47,7 +47,7 @@ budgets: deps
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
 check-sanitizers: deps
-	@cmake -S . -B build-sanitize $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKAZETORI_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-sanitize $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKAZETORI_SANITIZE=ON -DKAZETORI_BENCH=OFF >/dev/null
 	@cmake --build build-sanitize
 	@cd build-sanitize && \
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \

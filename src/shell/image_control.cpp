@@ -1,6 +1,5 @@
 #include "image_control.h"
 
-#include <QImage>
 #include <QPainter>
 
 namespace kazetori {
@@ -11,18 +10,6 @@ void ImageControl::setPainter(Painter painter)
 {
     m_painter = std::move(painter);
     update();
-}
-
-QImage ImageControl::grabPicture(qreal devicePixelRatio) const
-{
-    QImage image(size() * devicePixelRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(palette().color(QPalette::Window));
-    if (m_painter) {
-        QPainter painter(&image);
-        m_painter(painter);
-    }
-    return image;
 }
 
 void ImageControl::paintEvent(QPaintEvent *)

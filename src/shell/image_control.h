@@ -16,9 +16,6 @@ public:
     explicit ImageControl(QWidget *parent = nullptr);
 
     void setPainter(Painter painter);
-    bool hasPicture() const { return static_cast<bool>(m_painter); }
-    // What the control shows, at the given scale, as a picture of its own size.
-    QImage grabPicture(qreal devicePixelRatio = 1.0) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -323,26 +323,27 @@ void MainWindow::timer1Timer()
     m_clock->setText(clockText(m_platform.currentTime()));
 }
 
-void MainWindow::showIdleMarks()
-{
-    // The same assignments at start-up and on Clear; the warning marks are left as they are, under the idle
-    // marks, until their row's next choice.
-    for (PlaceRow row : allPlaceRows) {
-        const RowPictures &pictures = picturesOf(row);
-        for (int boat = 1; boat <= 6; ++boat)
-            image(pictures.firstBoat + boat - 1)->setVisible(m_entry.isShown(row, MarkKind::BoatMark, boat));
-        image(pictures.idle)->setVisible(m_entry.isShown(row, MarkKind::IdleMark));
-    }
-    image(anyMarkImage)->setVisible(m_entry.isShown(PlaceRow::ThirdPlace, MarkKind::AnyMark));
-}
-
-void MainWindow::mirrorMarks(PlaceRow row)
+void MainWindow::mirrorChoice(PlaceRow row)
 {
     const RowPictures &pictures = picturesOf(row);
     for (int boat = 1; boat <= 6; ++boat)
         image(pictures.firstBoat + boat - 1)->setVisible(m_entry.isShown(row, MarkKind::BoatMark, boat));
     image(pictures.idle)->setVisible(m_entry.isShown(row, MarkKind::IdleMark));
-    image(pictures.warning)->setVisible(m_entry.isShown(row, MarkKind::WarningMark));
+}
+
+void MainWindow::showIdleMarks()
+{
+    // The same assignments at start-up and on Clear; the warning marks are left as they are, under the idle
+    // marks, until their row's next choice.
+    for (PlaceRow row : allPlaceRows)
+        mirrorChoice(row);
+    image(anyMarkImage)->setVisible(m_entry.isShown(PlaceRow::ThirdPlace, MarkKind::AnyMark));
+}
+
+void MainWindow::mirrorMarks(PlaceRow row)
+{
+    mirrorChoice(row);
+    image(picturesOf(row).warning)->setVisible(m_entry.isShown(row, MarkKind::WarningMark));
 }
 
 void MainWindow::boatButtonClick(PlaceRow row, int boat)

@@ -52,6 +52,8 @@ private:
     PairReading readCodeFields() const;
     bool askToQuit();
     void showIdleMarks();
+    // The row's boat marks and idle mark, then with mirrorMarks its warning mark too, from the model.
+    void mirrorChoice(PlaceRow row);
     void mirrorMarks(PlaceRow row);
     void sessionCommitRequested(QSessionManager &manager);
 

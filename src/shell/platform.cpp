@@ -1,6 +1,6 @@
 #include "platform.h"
 
-#include "exit_question.h"
+#include "message_boxes.h"
 
 #include <QApplication>
 #include <QDateTime>

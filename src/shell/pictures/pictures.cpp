@@ -265,14 +265,26 @@ void paintPicture(QPainter &painter, Picture picture)
     painter.restore();
 }
 
-QImage renderPicture(Picture picture, qreal devicePixelRatio)
+namespace {
+
+// Scaling the painter, not relying on a device pixel ratio, also serves sizes below the picture's own.
+QImage renderAtPixels(Picture picture, QSize pixels)
 {
-    const QSize size = pictureSize(picture);
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
+    const QSize logical = pictureSize(picture);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.scale(qreal(pixels.width()) / logical.width(), qreal(pixels.height()) / logical.height());
     paintPicture(painter, picture);
+    return image;
+}
+
+} // namespace
+
+QImage renderPicture(Picture picture, qreal devicePixelRatio)
+{
+    QImage image = renderAtPixels(picture, pictureSize(picture) * devicePixelRatio);
+    image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
 
@@ -308,15 +320,7 @@ public:
         if (QPixmapCache::find(key, &cached))
             return cached;
 
-        const QSize logical = pictureSize(m_picture);
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.scale(qreal(pixels.width()) / logical.width(), qreal(pixels.height()) / logical.height());
-            paintPicture(painter, m_picture);
-        }
-        QPixmap pixmap = QPixmap::fromImage(image);
+        QPixmap pixmap = QPixmap::fromImage(renderAtPixels(m_picture, pixels));
         if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
             // The desktop style's own greying, as for any other disabled icon.
             QStyleOption option;

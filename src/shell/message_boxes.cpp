@@ -1,4 +1,4 @@
-#include "exit_question.h"
+#include "message_boxes.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
