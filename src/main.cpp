@@ -3,7 +3,6 @@
 #include "platform.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
