@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <vector>
 
 namespace kazetori {
 
@@ -101,44 +102,49 @@ void drawPercentage(QPainter &p, int tenths, int glyphTop)
     p.drawText(QPointF(pen, baseline), whole);
 }
 
+// Where each piece of an advice line starts, and the line's whole width; a mark keeps a small gap from
+// whatever stands beside it.
+struct LineLayout
+{
+    std::vector<qreal> starts;
+    qreal width = 0;
+};
+
+LineLayout layoutLine(const AdviceLine &line, const QFontMetricsF &metrics)
+{
+    LineLayout layout;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const AdvicePiece &piece = line[i];
+        if (i > 0 && (piece.kind == AdvicePiece::BoatSquare || line[i - 1].kind == AdvicePiece::BoatSquare))
+            layout.width += smallMarkGap;
+        layout.starts.push_back(layout.width);
+        layout.width += piece.kind == AdvicePiece::Text ? metrics.horizontalAdvance(QString::fromUtf8(piece.text))
+                                                        : smallMarkSide;
+    }
+    return layout;
+}
+
 void drawAdviceLine(QPainter &p, const AdviceLine &line, int top)
 {
     const QFont font = adviceFont();
     const QFontMetricsF metrics(font);
     const qreal baseline = top + 17;
-
-    qreal width = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const AdvicePiece &piece = line[i];
-        width += piece.kind == AdvicePiece::Text ? metrics.horizontalAdvance(QString::fromUtf8(piece.text))
-                                                 : smallMarkSide;
-        if (i + 1 < line.size()
-            && (piece.kind == AdvicePiece::BoatSquare || line[i + 1].kind == AdvicePiece::BoatSquare))
-            width += smallMarkGap;
-    }
+    const LineLayout layout = layoutLine(line, metrics);
 
     p.save();
     p.translate(adviceLeft, 0);
     // A line that would run out of the box is narrowed to fit rather than cut off.
     const qreal room = adviceBox.right() - 4 - adviceLeft;
-    if (width > room)
-        p.scale(room / width, 1.0);
+    if (layout.width > room)
+        p.scale(room / layout.width, 1.0);
     p.setFont(font);
     p.setPen(Qt::white);
-    qreal x = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const AdvicePiece &piece = line[i];
-        if (piece.kind == AdvicePiece::Text) {
-            const QString text = QString::fromUtf8(piece.text);
-            p.drawText(QPointF(x, baseline), text);
-            x += metrics.horizontalAdvance(text);
-        } else {
-            drawSmallMark(p, piece.boat, QRectF(x, top - 3, smallMarkSide, smallMarkSide));
-            x += smallMarkSide;
-        }
-        if (i + 1 < line.size()
-            && (piece.kind == AdvicePiece::BoatSquare || line[i + 1].kind == AdvicePiece::BoatSquare))
-            x += smallMarkGap;
+        if (piece.kind == AdvicePiece::Text)
+            p.drawText(QPointF(layout.starts[i], baseline), QString::fromUtf8(piece.text));
+        else
+            drawSmallMark(p, piece.boat, QRectF(layout.starts[i], top - 3, smallMarkSide, smallMarkSide));
     }
     p.restore();
 }
