@@ -1,11 +1,13 @@
 # The two everyday commands are `make run` and `make test`; both install what is missing first.
-BUILD     ?= build
-BUILDTYPE ?= RelWithDebInfo
-# CI builds with warnings as errors; a local build only shows them.
-WERROR    ?= $(if $(CI),ON,OFF)
+BUILD          ?= build
+BENCH_BUILD    = build-bench
+SANITIZE_BUILD = build-sanitize
+BUILDTYPE      ?= RelWithDebInfo
+# .ci/run builds with warnings as errors; a local build only shows them.
+WERROR         ?= OFF
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILDTYPE) -DKAZETORI_WERROR=$(WERROR)
 
-.PHONY: all deps configure build run test bench budgets format deb check-sanitizers clean
+.PHONY: all deps configure build run test bench budgets format check-format deb check-sanitizers clean
 
 all: build
 
@@ -23,39 +25,44 @@ run: deps
 	    echo "make run: kazetori needs a desktop session (no DISPLAY or WAYLAND_DISPLAY); try: xvfb-run make run" >&2; \
 	    exit 1; \
 	fi
-	@$(MAKE) --no-print-directory build
-	@./$(BUILD)/kazetori
+	@$(MAKE) --no-print-directory configure
+	@cmake --build $(BUILD) --target kazetori
+	@./$(BUILD)/src/kazetori
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure
+	@cd $(BUILD) && ctest --output-on-failure --timeout 120
 
 deb: build
 	@cd $(BUILD) && cpack -G DEB
 
 # Medians of repeated runs, offscreen, from an optimised build.
 bench: deps
-	@cmake -S . -B build-bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build build-bench --target kazetori_bench
-	@QT_QPA_PLATFORM=offscreen ./build-bench/bench/kazetori_bench --benchmark_repetitions=9 \
+	@cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BENCH_BUILD) --target kazetori_bench
+	@QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/kazetori_bench --benchmark_repetitions=9 \
 	    --benchmark_display_aggregates_only=true $(BENCH_ARGS) | grep -v -e '_mean' -e '_stddev' -e '_cv'
 
 # Start-up time and peak memory against a bare Qt window, and the Command24 click, under Xvfb.
 budgets: deps
-	@cmake -S . -B build-bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build build-bench --target kazetori kazetori_bench bare_window time_to_window
-	@bash bench/budgets.sh build-bench
+	@cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BENCH_BUILD) --target kazetori kazetori_bench bare_window time_to_window
+	@bash bench/budgets.sh $(BENCH_BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
 check-sanitizers: deps
-	@cmake -S . -B build-sanitize $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKAZETORI_SANITIZE=ON -DKAZETORI_BENCH=OFF >/dev/null
-	@cmake --build build-sanitize
-	@cd build-sanitize && \
+	@cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKAZETORI_SANITIZE=ON -DKAZETORI_BENCH=OFF >/dev/null
+	@cmake --build $(SANITIZE_BUILD)
+	@cd $(SANITIZE_BUILD) && \
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(CURDIR)/tests/sanitizers/ubsan.supp \
-	    ctest --output-on-failure
+	    ctest --output-on-failure --timeout 120
 
-format:
+format: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# Fails, listing what differs, when a source file is not formatted as .clang-format says.
+check-format: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)

@@ -10,8 +10,10 @@ packages=(
     libicu-dev libbenchmark-dev libx11-dev
     # faces the window names, mapped onto these at start-up
     fonts-ipafont-gothic fonts-liberation2 fonts-mplus fonts-motoya-l-maruberi
-    # the smoke test and `make run` without a desktop
-    xvfb xauth x11-utils
+    # the smoke test and `make run` without a desktop, and driving the real window
+    xvfb xauth x11-utils xdotool
+    # the formatting check
+    clang-format
     # checking and packaging the installed tree
     desktop-file-utils appstream dpkg-dev file
 )
