@@ -1,6 +1,6 @@
-#include "application.h"
-#include "main_window.h"
-#include "platform.h"
+#include "shell/application.h"
+#include "shell/main_window.h"
+#include "shell/platform.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // reports a fixed date and time.
 #pragma once
 
-#include "platform.h"
+#include "shell/platform.h"
 
 #include <QList>
 #include <functional>

@@ -1,6 +1,7 @@
 // Rendered charts, probed where a fault would show: the fills of the large marks, the cut bar's rows, the
 // right edge of each percentage, the corners of the advice box and its lines, at 1x and at 2x.
-#include "chart_painter.h"
+#include "predict/boat_colour.h"
+#include "predict/chart_painter.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // The chart table against the rules its content keeps, and against a few of its rows written down here.
-#include "chart_table.h"
+#include "predict/chart_table.h"
 
 #include <QtTest>
 #include <set>
@@ -11,19 +11,14 @@ class TestChartTable : public QObject
 {
     Q_OBJECT
 private slots:
-    void everyPairInOrderWithItsPicture()
+    void everyPairInOrder()
     {
         const auto &table = kazetori::chartTable();
         for (int index = 0; index < kazetori::orderedPairCount; ++index) {
             const ChartEntry &entry = table[static_cast<std::size_t>(index)];
             QCOMPARE(entry.pair, kazetori::pairAt(index));
-            QCOMPARE(entry.pictureNumber(), 26 + index);
             QCOMPARE(&kazetori::chartEntry(entry.pair), &entry);
         }
-        QCOMPARE(kazetori::chartEntry({1, 2}).pictureNumber(), 26);
-        QCOMPARE(kazetori::chartEntry({2, 1}).pictureNumber(), 31);
-        QCOMPARE(kazetori::chartEntry({3, 5}).pictureNumber(), 39);
-        QCOMPARE(kazetori::chartEntry({6, 5}).pictureNumber(), 55);
     }
 
     void candidatesAreTheOtherFourBoats()

@@ -1,6 +1,6 @@
 // The era date and clock texts, including both era changes of recent times and the first year of an era,
 // which must read as 1, not 元.
-#include "era_date.h"
+#include "shell/era_date.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Leaving the program: every way out asks once, Yes ends at once, No beeps and changes nothing; and the real
 // question box answers only through its buttons.
-#include "message_boxes.h"
+#include "shell/message_boxes.h"
 #include "window_test.h"
 
 #include <QAbstractButton>
@@ -95,7 +95,16 @@ private slots:
         QFETCH(int, boxes);
         QFETCH(int, beeps);
         m_platform->answers = answers;
-        QCOMPARE(m_window->confirmSessionEnd(interactive), mayEnd);
+        struct FakeRequest : kazetori::SessionEndRequest
+        {
+            bool interactive = false;
+            int cancels = 0;
+            bool allowsInteraction() override { return interactive; }
+            void cancel() override { ++cancels; }
+        } request;
+        request.interactive = interactive;
+        m_window->answerSessionEnd(request);
+        QCOMPARE(request.cancels, mayEnd ? 0 : 1);
         QCOMPARE(m_platform->boxes.size(), boxes);
         QCOMPARE(m_platform->beeps, beeps);
         QCOMPARE(m_platform->quits, 0);
@@ -139,12 +148,11 @@ private slots:
 
     void noticeBoxHasOkOnlyNoIconAndTheProgramsName()
     {
-        std::unique_ptr<QMessageBox> box(
-            kazetori::makeNoticeBox(QStringLiteral("入力した数字が不正です。入力し直して下さい。")));
-        QCOMPARE(box->icon(), QMessageBox::NoIcon);
-        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
-        QCOMPARE(box->windowTitle(), QStringLiteral("カゼトリ"));
-        QVERIFY(box->isModal());
+        kazetori::NoticeBox box(QStringLiteral("入力した数字が不正です。入力し直して下さい。"));
+        QCOMPARE(box.icon(), QMessageBox::NoIcon);
+        QCOMPARE(box.standardButtons(), QMessageBox::Ok);
+        QCOMPARE(box.windowTitle(), QStringLiteral("カゼトリ"));
+        QVERIFY(box.isModal());
     }
 };
 

@@ -1,9 +1,9 @@
 // The window's small pictures: each one's size at 1x and 2x, its ground and the colour of what is drawn on
 // it, the greyed faces of the disabled buttons, and names a screen reader can tell apart.
-#include "application.h"
 #include "fake_platform.h"
-#include "main_window.h"
-#include "pictures.h"
+#include "shell/application.h"
+#include "shell/main_window.h"
+#include "shell/picture_icon.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The two prediction buttons in the real window: what each outcome of the pair reading does to the result
 // area, the refusal box, and how the tip and the charts cover one another.
-#include "advice_table.h"
+#include "predict/advice_table.h"
 #include "window_test.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Thousands of random clicks on every control of the real window, from a fixed seed, with the session's
 // rules checked after each one against a small model kept here. A failure prints the seed and the clicks.
-#include "application.h"
 #include "fake_platform.h"
-#include "main_window.h"
+#include "shell/application.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QComboBox>

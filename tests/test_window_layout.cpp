@@ -1,6 +1,6 @@
 // The window as built: every control's place, font, colours, state, stacking and tab order, checked against
 // tables written here from the window's description in pixels, not taken from the code's own table.
-#include "advice_table.h"
+#include "predict/advice_table.h"
 #include "window_test.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // test function a fresh window with a fake platform, shown offscreen unless the test asks otherwise.
 #pragma once
 
-#include "application.h"
 #include "fake_platform.h"
-#include "main_window.h"
+#include "shell/application.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QtTest>

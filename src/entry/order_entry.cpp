@@ -1,4 +1,4 @@
-#include "order_entry.h"
+#include "entry/order_entry.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "advice_table.h"
+#include "predict/advice_table.h"
 
 #include <array>
 

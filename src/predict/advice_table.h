@@ -2,7 +2,7 @@
 // 「１－２」の次レースの予想は, then one or two numbered items. Shown by the window's 勝負レースの確認 button.
 #pragma once
 
-#include "pair_reading.h"
+#include "predict/pair_reading.h"
 
 namespace kazetori {
 

@@ -1,4 +1,7 @@
-#include "chart_painter.h"
+#include "predict/chart_painter.h"
+
+#include "faces/faces.h"
+#include "predict/boat_colour.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -38,7 +41,7 @@ constexpr qreal pointCellWidth = 10;
 
 QFont digitFont(qreal pixelSize)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(faceName(Face::Arial));
     font.setPixelSize(qRound(pixelSize));
     font.setBold(true);
     return font;
@@ -46,7 +49,7 @@ QFont digitFont(qreal pixelSize)
 
 QFont adviceFont()
 {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font(faceName(Face::Gothic));
     font.setPixelSize(19);
     return font;
 }
@@ -150,24 +153,6 @@ void drawAdviceLine(QPainter &p, const AdviceLine &line, int top)
 }
 
 } // namespace
-
-BoatColour boatColour(int boat)
-{
-    switch (boat) {
-    case 1:
-        return {QColor(0xFF, 0xFF, 0xFF), Qt::black};
-    case 2:
-        return {QColor(0x00, 0x00, 0x00), Qt::white};
-    case 3:
-        return {QColor(0xFF, 0x00, 0x20), Qt::black};
-    case 4:
-        return {QColor(0x00, 0x3A, 0xDF), Qt::white};
-    case 5:
-        return {QColor(0xFF, 0xFF, 0x00), Qt::black};
-    default:
-        return {QColor(0x05, 0xDF, 0x00), Qt::black};
-    }
-}
 
 void paintBlankChart(QPainter &painter)
 {

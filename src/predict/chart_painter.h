@@ -3,7 +3,7 @@
 // 300 x 300 logical pixels, so the same code serves the window at any scale, the tests and the benchmarks.
 #pragma once
 
-#include "chart_table.h"
+#include "predict/chart_table.h"
 
 #include <QColor>
 #include <QImage>
@@ -12,13 +12,6 @@
 class QPainter;
 
 namespace kazetori {
-
-struct BoatColour
-{
-    QColor fill;
-    QColor digit;
-};
-BoatColour boatColour(int boat);
 
 inline constexpr QSize chartSize{300, 300};
 inline const QColor chartBackground{0xFF, 0xFF, 0xC0};

@@ -1,4 +1,4 @@
-#include "chart_table.h"
+#include "predict/chart_table.h"
 
 namespace kazetori {
 

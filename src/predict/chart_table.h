@@ -3,7 +3,7 @@
 // coloured squares. chart_painter.h draws an entry; the window shows it in the result area.
 #pragma once
 
-#include "pair_reading.h"
+#include "predict/pair_reading.h"
 
 #include <array>
 #include <vector>
@@ -33,9 +33,6 @@ struct ChartEntry
     std::array<Candidate, 4> candidates; // ranks 1 to 4; equal percentages keep this order
     int cutAfterRank; // 1 to 3, or noCutLine
     std::array<AdviceLine, 3> adviceLines;
-
-    // The number in the name of the picture that shows the chart: Image26 for (1, 2) to Image55 for (6, 5).
-    int pictureNumber() const { return 26 + pairIndex(pair); }
 };
 
 // In pair order: (1, 2), (1, 3) ... (6, 5).

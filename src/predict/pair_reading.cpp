@@ -1,4 +1,4 @@
-#include "pair_reading.h"
+#include "predict/pair_reading.h"
 
 namespace kazetori {
 

@@ -1,6 +1,7 @@
-#include "application.h"
+#include "shell/application.h"
 
-#include "pictures.h"
+#include "faces/faces.h"
+#include "shell/picture_icon.h"
 
 #include <QApplication>
 #include <QFont>
@@ -8,17 +9,6 @@
 #include <QSet>
 
 namespace kazetori {
-
-const std::vector<std::pair<QString, QStringList>> &fontSubstitutes()
-{
-    static const std::vector<std::pair<QString, QStringList>> substitutes{
-        {QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}},
-        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")}},
-        {QStringLiteral("HGP重ね角ｺﾞｼｯｸH"), {QStringLiteral("M PLUS 1 Black"), QStringLiteral("IPAPGothic")}},
-        {QStringLiteral("CRPＣ＆Ｇブーケ"), {QStringLiteral("MotoyaLMaru"), QStringLiteral("IPAPGothic")}},
-    };
-    return substitutes;
-}
 
 namespace {
 // The faces that will be drawn with their first stand-in, which holds every character the window shows.
@@ -32,7 +22,9 @@ QSet<QString> &coveredFaces()
 void registerFontSubstitutes()
 {
     coveredFaces().clear();
-    for (const auto &[face, standIns] : fontSubstitutes()) {
+    for (const FaceStandIn &entry : faceStandIns()) {
+        const QString face = faceName(entry.face);
+        const QStringList &standIns = entry.standIns;
         // Qt tries a face itself before its substitutes, so an installed face still wins.
         QFont::insertSubstitutions(face, standIns);
         if (!QFontDatabase::hasFamily(face) && QFontDatabase::hasFamily(standIns.first()))
@@ -40,12 +32,12 @@ void registerFontSubstitutes()
     }
 }
 
-QFont windowFont(const QString &face)
+QFont windowFont(Face face)
 {
-    QFont font(face);
+    QFont font(faceName(face));
     // Merging would have fontconfig search every installed font for each script the texts use, which is
     // most of the start-up time; a stand-in known to hold all the window's characters needs no search.
-    if (coveredFaces().contains(face))
+    if (coveredFaces().contains(font.family()))
         font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
@@ -59,7 +51,7 @@ void configureApplication(QApplication &app)
     QApplication::setOrganizationName(QStringLiteral("kazetori"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kazetori.Kazetori"));
     registerFontSubstitutes();
-    QFont font = windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font = windowFont(Face::Gothic);
     font.setPointSize(9);
     app.setFont(font);
     app.setWindowIcon(windowIcon());

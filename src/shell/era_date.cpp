@@ -1,4 +1,4 @@
-#include "era_date.h"
+#include "shell/era_date.h"
 
 #include <memory>
 #include <unicode/calendar.h>

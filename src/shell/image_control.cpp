@@ -1,4 +1,4 @@
-#include "image_control.h"
+#include "shell/image_control.h"
 
 #include <QPainter>
 

@@ -1,24 +1,38 @@
 // The program's one window, Form1: the three entry columns with their mark boxes on the left, the result area
-// with its buttons on the right, the date, the clock and the menu bar. It builds itself from the table in
-// window_layout.h, owns the OrderEntry it mirrors onto the marks and the hidden code fields, and does all it
-// does to the desktop (beeps, boxes, the time, quitting) through the Platform it is given.
+// with its buttons on the right, the date, the clock and the menu bar. It is built from the table in
+// window_layout.h, takes the controls its handlers use once, owns the OrderEntry it mirrors onto the marks and
+// the hidden code fields, and does all it does to the desktop (beeps, boxes, the time, quitting) through the
+// Platform it is given.
 #pragma once
 
-#include "order_entry.h"
-#include "pair_reading.h"
-#include "platform.h"
+#include "entry/order_entry.h"
+#include "predict/pair_reading.h"
+#include "shell/platform.h"
 
-#include <QHash>
 #include <QMainWindow>
+#include <array>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSessionManager;
 class QTimer;
 
 namespace kazetori {
 
+class Controls;
 class ImageControl;
+
+// The part of the desktop session's request to end that the window answers: whether it may ask the user, and
+// refusing. Lets the answer be tested without a session manager.
+class SessionEndRequest
+{
+public:
+    virtual ~SessionEndRequest() = default;
+    virtual bool allowsInteraction() = 0;
+    virtual void cancel() = 0;
+};
 
 class MainWindow : public QMainWindow
 {
@@ -27,18 +41,25 @@ public:
     explicit MainWindow(Platform &platform, QWidget *parent = nullptr);
 
     void centreOnScreen();
-    // Whether the desktop session may end now; asks the user when the session lets the program interact.
-    bool confirmSessionEnd(bool allowsInteraction);
-
-    const OrderEntry &orderEntry() const { return m_entry; }
+    // Asks the user when the session lets the program interact, and refuses the end on No.
+    void answerSessionEnd(SessionEndRequest &request);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildControls();
+    // The pictures stacked in one mark box.
+    struct MarkBox
+    {
+        QFrame *box = nullptr;
+        ImageControl *idle = nullptr;
+        ImageControl *warning = nullptr;
+        ImageControl *any = nullptr; // third column only
+        std::array<ImageControl *, 6> boats{};
+    };
+
     void buildMenus();
-    void setTabOrderFromTable();
+    void takeControls(const Controls &controls);
 
     void formLoad();
     void timer1Timer();
@@ -48,6 +69,7 @@ private:
     void endClick();
     void command22Click();
     void command24Click();
+    void sessionCommitRequested(QSessionManager &manager);
 
     PairReading readCodeFields() const;
     bool askToQuit();
@@ -55,20 +77,25 @@ private:
     // The row's boat marks and idle mark, then with mirrorMarks its warning mark too, from the model.
     void mirrorChoice(PlaceRow row);
     void mirrorMarks(PlaceRow row);
-    void sessionCommitRequested(QSessionManager &manager);
-
-    ImageControl *image(int number) const;
-    QWidget *control(const QString &name) const { return m_controls.value(name); }
+    MarkBox &markBox(PlaceRow row) { return m_markBoxes[static_cast<std::size_t>(row)]; }
 
     Platform &m_platform;
     OrderEntry m_entry;
-    QHash<QString, QWidget *> m_controls;
-    QTimer *m_timer1 = nullptr;
-    QLabel *m_days = nullptr;
-    QLabel *m_clock = nullptr;
-    QLabel *m_label4 = nullptr;
-    QLineEdit *m_text2 = nullptr;
-    QLineEdit *m_text3 = nullptr;
+
+    std::array<MarkBox, 3> m_markBoxes;
+    std::array<std::array<QPushButton *, 6>, 2> m_boatButtons{}; // first and second column, boats 1 to 6
+    QPushButton *m_clearButton = nullptr;
+    QPushButton *m_quitButton = nullptr;
+    QPushButton *m_tipButton = nullptr;
+    QPushButton *m_chartButton = nullptr;
+    QLineEdit *m_firstCode = nullptr;
+    QLineEdit *m_secondCode = nullptr;
+    QLabel *m_dateLabel = nullptr;
+    QLabel *m_clockLabel = nullptr;
+    QLabel *m_tipLabel = nullptr;
+    ImageControl *m_blankChart = nullptr;
+    std::array<ImageControl *, orderedPairCount> m_charts{}; // in pair order
+    QTimer *m_clockTimer = nullptr;
 };
 
 } // namespace kazetori

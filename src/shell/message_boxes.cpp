@@ -1,7 +1,6 @@
-#include "message_boxes.h"
+#include "shell/message_boxes.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace kazetori {
@@ -31,12 +30,11 @@ void QuestionBox::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
-QMessageBox *makeNoticeBox(const QString &text, QWidget *parent)
+NoticeBox::NoticeBox(const QString &text, QWidget *parent)
+    : QMessageBox(QMessageBox::NoIcon, QStringLiteral("カゼトリ"), text, QMessageBox::Ok, parent)
 {
-    auto *box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationName(), text, QMessageBox::Ok, parent);
-    box->setObjectName(QStringLiteral("NoticeBox"));
-    box->setWindowModality(Qt::ApplicationModal);
-    return box;
+    setObjectName(QStringLiteral("NoticeBox"));
+    setWindowModality(Qt::ApplicationModal);
 }
 
 } // namespace kazetori

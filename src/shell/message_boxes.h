@@ -18,6 +18,11 @@ protected:
 };
 
 // The OK box of a refusal: no icon, and the program's name in the title bar.
-QMessageBox *makeNoticeBox(const QString &text, QWidget *parent = nullptr);
+class NoticeBox : public QMessageBox
+{
+    Q_OBJECT
+public:
+    explicit NoticeBox(const QString &text, QWidget *parent = nullptr);
+};
 
 } // namespace kazetori

@@ -1,10 +1,9 @@
-#include "platform.h"
+#include "shell/platform.h"
 
-#include "message_boxes.h"
+#include "shell/message_boxes.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <memory>
 
 namespace kazetori {
 
@@ -21,8 +20,8 @@ Platform::Answer QtPlatform::askYesNo(QWidget *parent, const QString &title, con
 
 void QtPlatform::tell(QWidget *parent, const QString &text)
 {
-    std::unique_ptr<QMessageBox> box(makeNoticeBox(text, parent));
-    box->exec();
+    NoticeBox box(text, parent);
+    box.exec();
 }
 
 QDate QtPlatform::currentDate() const

@@ -1,13 +1,17 @@
 // The window as data: every control with its kind, container, twip rectangle, text, font, colours, enabled
-// state, start visibility, picture and tab index. MainWindow builds itself from this table, so a test can
-// walk the layout, and the stacking order inside each container is the table's order (topmost first).
+// state, start visibility, picture and tab index, one row a control. The control factory builds the window
+// from this table and a test can walk the layout; the stacking order inside each container is the table's
+// order (topmost first).
 #pragma once
 
-#include "pictures.h"
+#include "faces/faces.h"
+#include "predict/pair_reading.h"
+#include "shell/pictures/pictures.h"
 
 #include <QRect>
 #include <QRgb>
-#include <vector>
+#include <optional>
+#include <span>
 
 namespace kazetori {
 
@@ -25,18 +29,18 @@ struct Colour
 
 struct FontDef
 {
-    const char *family = nullptr; // null: the window's own font
+    std::optional<Face> face; // none: the window's own font
     qreal pointSize = 0;
     bool bold = false;
 };
 
-// What an image control shows: a small picture, a chart of the result area, or the blank chart.
+// What an image control shows: a small picture, the chart of a pair, or the blank chart.
 struct ImageSource
 {
     enum Kind { None, Small, Chart, BlankChart };
     Kind kind = None;
-    Picture picture = Picture::WindowIcon;
-    int chart = -1; // index into the chart table
+    Picture picture = Picture::WindowIcon; // Small only
+    OrderedPair pair; // Chart only
 };
 
 struct ControlDef
@@ -53,6 +57,7 @@ struct ControlDef
     bool enabled = true;
     bool visible = true;
     int tabIndex = -1;
+    int place = 0; // 1 to 3 for the controls of an entry column: its boat buttons, mark box and marks
     ImageSource image;
     const char *accessibleName = "";
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop; // labels only
@@ -68,11 +73,11 @@ QRect twipsToPixels(const QRect &twips);
 // The client area below the menu bar, in pixels.
 inline constexpr QSize clientSize{603, 466};
 
-// Every control, containers before their contents, each container's contents topmost first.
-const std::vector<ControlDef> &windowControls();
+// Every control, each container's contents topmost first.
+std::span<const ControlDef> windowControls();
 
 // The 25 entries of the stadium list.
-const std::vector<const char *> &stadiumNames();
+std::span<const char *const> stadiumNames();
 
 struct MenuItemDef
 {
@@ -83,8 +88,8 @@ struct MenuDef
 {
     const char *name;
     const char *caption;
-    std::vector<MenuItemDef> items;
+    std::span<const MenuItemDef> items;
 };
-const std::vector<MenuDef> &menuBarDefs();
+std::span<const MenuDef> menuBarDefs();
 
 } // namespace kazetori

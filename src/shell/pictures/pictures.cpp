@@ -1,15 +1,11 @@
-#include "pictures.h"
+#include "shell/pictures/pictures.h"
 
-#include "chart_painter.h"
+#include "faces/faces.h"
+#include "predict/boat_colour.h"
 
-#include <QApplication>
 #include <QFont>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
-#include <QStyle>
-#include <QStyleOption>
 
 namespace kazetori {
 
@@ -57,7 +53,7 @@ const QColor warningRed(241, 25, 46);
 
 QFont digitFont(int pixelSize)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(faceName(Face::Arial));
     font.setPixelSize(pixelSize);
     font.setBold(true);
     return font;
@@ -65,7 +61,7 @@ QFont digitFont(int pixelSize)
 
 QFont kanaFont(int pixelSize)
 {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font(faceName(Face::Gothic));
     font.setPixelSize(pixelSize);
     font.setBold(true);
     return font;
@@ -265,8 +261,6 @@ void paintPicture(QPainter &painter, Picture picture)
     painter.restore();
 }
 
-namespace {
-
 // Scaling the painter, not relying on a device pixel ratio, also serves sizes below the picture's own.
 QImage renderAtPixels(Picture picture, QSize pixels)
 {
@@ -279,77 +273,11 @@ QImage renderAtPixels(Picture picture, QSize pixels)
     return image;
 }
 
-} // namespace
-
 QImage renderPicture(Picture picture, qreal devicePixelRatio)
 {
     QImage image = renderAtPixels(picture, pictureSize(picture) * devicePixelRatio);
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
-}
-
-namespace {
-
-// Draws a picture at whatever size and scale it is asked for, when it is asked for: nothing is rendered at
-// start-up, and the three buttons of a boat share one cached rendering.
-class PictureIconEngine : public QIconEngine
-{
-public:
-    explicit PictureIconEngine(Picture picture) : m_picture(picture) { }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal scale = painter->device()->devicePixelRatioF();
-        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-
-    // Qt passes the size in device pixels, already multiplied by the scale.
-    QPixmap scaledPixmap(const QSize &pixels, QIcon::Mode mode, QIcon::State, qreal scale) override
-    {
-        const QString key = QStringLiteral("kazetori-picture-%1-%2x%3-%4")
-                                .arg(int(m_picture))
-                                .arg(pixels.width())
-                                .arg(pixels.height())
-                                .arg(int(mode));
-        QPixmap cached;
-        if (QPixmapCache::find(key, &cached))
-            return cached;
-
-        QPixmap pixmap = QPixmap::fromImage(renderAtPixels(m_picture, pixels));
-        if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
-            // The desktop style's own greying, as for any other disabled icon.
-            QStyleOption option;
-            option.palette = QApplication::palette();
-            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
-        }
-        pixmap.setDevicePixelRatio(scale);
-        QPixmapCache::insert(key, pixmap);
-        return pixmap;
-    }
-
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine *clone() const override { return new PictureIconEngine(m_picture); }
-    QString key() const override { return QStringLiteral("kazetori-picture"); }
-
-private:
-    Picture m_picture;
-};
-
-} // namespace
-
-QIcon pictureIcon(Picture picture)
-{
-    return QIcon(new PictureIconEngine(picture));
-}
-
-QIcon windowIcon()
-{
-    return pictureIcon(Picture::WindowIcon);
 }
 
 } // namespace kazetori

@@ -1,9 +1,9 @@
 // The window's small pictures: the icon, the boat button faces and the 50 x 50 marks of the mark boxes.
 // All are drawn in code in logical pixels, so they stay sharp at any device pixel ratio and no picture file is
-// read at run time. The window's image controls and buttons show them; the charts live in chart_painter.h.
+// read at run time. The window's image controls and buttons show them (shell/picture_icon.h makes icons of
+// them); the charts live in predict/chart_painter.h. Drawing only: nothing here knows the window.
 #pragma once
 
-#include <QIcon>
 #include <QImage>
 #include <QSize>
 
@@ -41,9 +41,7 @@ QSize pictureSize(Picture picture);
 // Draws the picture into the rectangle (0, 0, pictureSize) of the painter's logical coordinates.
 void paintPicture(QPainter &painter, Picture picture);
 QImage renderPicture(Picture picture, qreal devicePixelRatio = 1.0);
-// An icon that draws the picture at any size and scale when first asked, greyed by the style when disabled.
-QIcon pictureIcon(Picture picture);
-// The window icon, scalable to the sizes a desktop asks for.
-QIcon windowIcon();
+// The picture stretched over an image of the given size in device pixels, at a device pixel ratio of 1.
+QImage renderAtPixels(Picture picture, QSize pixels);
 
 } // namespace kazetori

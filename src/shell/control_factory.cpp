@@ -1,0 +1,214 @@
+#include "shell/control_factory.h"
+
+#include "predict/chart_painter.h"
+#include "shell/application.h"
+#include "shell/image_control.h"
+#include "shell/picture_icon.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+namespace kazetori {
+
+namespace {
+
+// A container with the platform's sunken 3-D border, two pixels each side; its client area lies inside.
+class PictureBox : public QFrame
+{
+public:
+    explicit PictureBox(QWidget *parent) : QFrame(parent)
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoFillBackground(true);
+    }
+};
+
+QColor resolve(const Colour &colour, const QPalette &palette)
+{
+    switch (colour.kind) {
+    case Colour::Rgb:
+        return QColor(colour.rgb);
+    case Colour::ButtonFace:
+        return palette.color(QPalette::Button);
+    case Colour::ButtonText:
+        return palette.color(QPalette::ButtonText);
+    case Colour::ButtonShadow:
+        return palette.color(QPalette::Dark);
+    case Colour::ButtonHighlight:
+        return palette.color(QPalette::Light);
+    case Colour::Default:
+    case Colour::Transparent:
+        break;
+    }
+    return {};
+}
+
+void applyFont(QWidget *widget, const FontDef &font)
+{
+    if (!font.face)
+        return;
+    QFont f = windowFont(*font.face);
+    f.setPointSizeF(font.pointSize);
+    f.setBold(font.bold);
+    widget->setFont(f);
+}
+
+void applyColours(QWidget *widget, const ControlDef &def)
+{
+    QPalette palette = widget->palette();
+    const QColor fore = resolve(def.fore, palette);
+    const QColor back = resolve(def.back, palette);
+    if (fore.isValid()) {
+        palette.setColor(QPalette::WindowText, fore);
+        palette.setColor(QPalette::Text, fore);
+    }
+    if (back.isValid())
+        palette.setColor(QPalette::Window, back);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(back.isValid());
+}
+
+ImageControl::Painter painterOf(const ImageSource &source)
+{
+    switch (source.kind) {
+    case ImageSource::Small:
+        return [picture = source.picture](QPainter &p) { paintPicture(p, picture); };
+    case ImageSource::Chart:
+        return [entry = &chartEntry(source.pair)](QPainter &p) { paintChart(p, *entry); };
+    case ImageSource::BlankChart:
+    case ImageSource::None:
+        break;
+    }
+    return paintBlankChart;
+}
+
+QWidget *makeWidget(const ControlDef &def, QWidget *parent)
+{
+    switch (def.kind) {
+    case ControlKind::PictureBox:
+        return new PictureBox(parent);
+    case ControlKind::Label: {
+        auto *label = new QLabel(QString::fromUtf8(def.text), parent);
+        label->setWordWrap(true);
+        label->setAlignment(def.alignment);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::Image: {
+        auto *image = new ImageControl(parent);
+        image->setPainter(painterOf(def.image));
+        return image;
+    }
+    case ControlKind::Button: {
+        auto *button = new QPushButton(QString::fromUtf8(def.text), parent);
+        button->setAutoDefault(false);
+        if (def.image.kind == ImageSource::Small) {
+            button->setIcon(pictureIcon(def.image.picture));
+            button->setIconSize(pictureSize(def.image.picture));
+        }
+        return button;
+    }
+    case ControlKind::TextField:
+        return new QLineEdit(QString::fromUtf8(def.text), parent);
+    case ControlKind::ComboBox: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        for (const char *name : stadiumNames())
+            combo->addItem(QString::fromUtf8(name), 0);
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString::fromUtf8(def.text));
+        return combo;
+    }
+    case ControlKind::Line:
+        break;
+    }
+    return new QWidget(parent);
+}
+
+} // namespace
+
+Controls::Controls(QWidget *client, std::span<const ControlDef> table) : m_table(table)
+{
+    // Containers first, so their contents have a parent; then everything bottom-up, since a widget created or
+    // raised later lies above its siblings.
+    for (const ControlDef &def : table) {
+        if (def.kind == ControlKind::PictureBox)
+            create(client, def);
+    }
+    for (auto it = table.rbegin(); it != table.rend(); ++it) {
+        if (it->kind == ControlKind::PictureBox)
+            of(*it)->raise();
+        else
+            create(client, *it);
+    }
+}
+
+void Controls::create(QWidget *client, const ControlDef &def)
+{
+    QWidget *parent = client;
+    QPoint origin;
+    if (qstrcmp(def.container, "Form1") != 0) {
+        auto *box = require<QFrame>(def.container);
+        parent = box;
+        origin = box->contentsRect().topLeft();
+    }
+
+    QWidget *widget = makeWidget(def, parent);
+    widget->setObjectName(QString::fromUtf8(def.name));
+    if (def.index >= 0)
+        widget->setProperty("index", def.index);
+    widget->setGeometry(twipsToPixels(def.twips).translated(origin));
+    applyFont(widget, def.font);
+    applyColours(widget, def);
+    widget->setEnabled(def.enabled);
+    if (*def.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(def.accessibleName));
+    if (!def.visible)
+        widget->setVisible(false);
+    m_controls.insert(keyOf(def.name, def.index), widget);
+}
+
+QWidget *Controls::of(const ControlDef &def) const
+{
+    return m_controls.value(keyOf(def.name, def.index));
+}
+
+QString Controls::keyOf(const char *name, int index)
+{
+    // Members of a control array are told apart by their index: Label1 has two.
+    if (index >= 0)
+        return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return QString::fromUtf8(name);
+}
+
+void Controls::missing(const char *name, int index, const char *type)
+{
+    const QByteArray key = keyOf(name, index).toUtf8();
+    qFatal("kazetori: the window has no control %s of type %s", key.constData(), type);
+}
+
+void Controls::setTabOrder() const
+{
+    std::vector<const ControlDef *> focusable;
+    for (const ControlDef &def : m_table) {
+        if (def.tabIndex >= 0 && def.kind != ControlKind::Label)
+            focusable.push_back(&def);
+    }
+    std::sort(focusable.begin(), focusable.end(),
+        [](const ControlDef *a, const ControlDef *b) { return a->tabIndex < b->tabIndex; });
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(of(*focusable[i - 1]), of(*focusable[i]));
+    if (!focusable.empty())
+        of(*focusable.front())->setFocus();
+}
+
+} // namespace kazetori

@@ -1,0 +1,15 @@
+// Icons of the window's small pictures for its buttons and its title bar: drawn by the pictures' own code at
+// whatever size and scale the desktop asks for, and greyed by the desktop style when disabled.
+#pragma once
+
+#include "shell/pictures/pictures.h"
+
+#include <QIcon>
+
+namespace kazetori {
+
+QIcon pictureIcon(Picture picture);
+// The window icon, scalable to the sizes a desktop asks for.
+QIcon windowIcon();
+
+} // namespace kazetori
