@@ -42,10 +42,11 @@ bench: deps
 	@QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/kazetori_bench --benchmark_repetitions=9 \
 	    --benchmark_display_aggregates_only=true $(BENCH_ARGS) | grep -v -e '_mean' -e '_stddev' -e '_cv'
 
-# Start-up time and peak memory against a bare Qt window, and the Command24 click, under Xvfb.
+# Start-up to the window mapped and to its first painted frame, and peak memory, against a bare Qt window
+# and a floor window showing the same texts, under Xvfb with a session bus; and the Command24 click.
 budgets: deps
 	@cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(BENCH_BUILD) --target kazetori kazetori_bench bare_window time_to_window
+	@cmake --build $(BENCH_BUILD) --target kazetori kazetori_bench bare_window floor_window time_to_window
 	@bash bench/budgets.sh $(BENCH_BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
