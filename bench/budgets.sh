@@ -1,55 +1,189 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of kazetori beside a bare Qt Widgets window of the same size with a menu
-# bar, measured alternately in one run under Xvfb, and the Command24 click to the repainted result area.
-# Exits non-zero when a budget is exceeded.
-#   bench/budgets.sh BUILD_DIR     (make budgets builds and runs it)
+# What a user waits for when kazetori starts, and what it costs in memory, beside two yardsticks measured in
+# the same run: a bare Qt Widgets window of the same size with a menu bar, and a floor window that shows the
+# same start-up texts in the same faces and formats one era date. Under Xvfb with a session bus running, as
+# on a desktop, the three programs take turns each round, in a rotating order so drift spreads evenly. Then
+# the Command24 click to the repainted result area, on xcb under the same Xvfb and offscreen.
+# Prints medians with 95% confidence intervals and the ratios to the bare window; exits non-zero, naming
+# each, when a budget is exceeded.
+#   bench/budgets.sh BUILD_DIR     (make budgets builds and runs it; BUDGET_RUNS sets the rounds, 41 by default)
 set -euo pipefail
 build=${1:?usage: budgets.sh BUILD_DIR}
-runs=${BUDGET_RUNS:-21}
+runs=${BUDGET_RUNS:-41}
 
 if [ -z "${BUDGETS_INSIDE_XVFB:-}" ]; then
     export BUDGETS_INSIDE_XVFB=1
     # -noreset: otherwise the server resets whenever its last client goes, and the next start can miss it.
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- bash "$0" "$@"
 fi
+
+# Budgets, against the bare window measured in the same run.
+map_budget=1.10 paint_budget=1.30 memory_budget_mib=10 click_budget_ms=0.5
+
 unset QT_QPA_PLATFORM
 export LANG=C.UTF-8
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A desktop session has a private runtime folder; without one Qt warns and falls back on every start.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+log=$work/log samples=$work/samples
 
-# Prints the microseconds from launch until the window maps, and the peak resident set in KiB.
-measure() { "$build/bench/time_to_window" "$2" "$1"; }
+declare -A titles programs
+titles=([kazetori]=カゼトリ [bare]=bare-window [floor]=floor-window)
+programs=([kazetori]=$build/src/kazetori [bare]=$build/bench/bare_window [floor]=$build/bench/floor_window)
+order=(kazetori bare floor)
 
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+# Prints "MAP_MICROSECONDS PAINT_MICROSECONDS PEAK_KIB" for one start of the program.
+measure() {
+    if ! "$build/bench/time_to_window" "${titles[$1]}" "${programs[$1]}" 2>>"$log"; then
+        echo "budgets: measuring $1 failed:" >&2
+        tail -n 20 "$log" >&2
+        exit 2
+    fi
+}
 
-kazetori_times=() kazetori_mem=() bare_times=() bare_mem=()
-measure "$build/bench/bare_window" bare-window >/dev/null # warm the caches for both alike
-measure "$build/src/kazetori" カゼトリ >/dev/null
-for _ in $(seq "$runs"); do
-    read -r t m < <(measure "$build/bench/bare_window" bare-window)
-    bare_times+=("$t") bare_mem+=("$m")
-    read -r t m < <(measure "$build/src/kazetori" カゼトリ)
-    kazetori_times+=("$t") kazetori_mem+=("$m")
+for name in "${order[@]}"; do measure "$name" >/dev/null; done # warm the caches for all alike
+printf 'budgets: %d rounds ' "$runs" >&2
+for ((round = 0; round < runs; ++round)); do
+    for ((i = 0; i < 3; ++i)); do
+        name=${order[(round + i) % 3]}
+        echo "$round $name $(measure "$name")" >>"$samples"
+    done
+    printf . >&2
 done
+echo >&2
 
-bare_t=$(printf '%s\n' "${bare_times[@]}" | median)
-kaz_t=$(printf '%s\n' "${kazetori_times[@]}" | median)
-bare_m=$(printf '%s\n' "${bare_mem[@]}" | median)
-kaz_m=$(printf '%s\n' "${kazetori_mem[@]}" | median)
-
-click_us=$(QT_QPA_PLATFORM=xcb "$build/bench/kazetori_bench" --benchmark_filter=command24 \
-    --benchmark_repetitions=9 --benchmark_display_aggregates_only=true --benchmark_format=csv 2>/dev/null |
-    awk -F, '/_median/ {print $3}')
+# The click, as a median of repeated runs, in milliseconds.
+click_ms() {
+    QT_QPA_PLATFORM=$1 "$build/bench/kazetori_bench" --benchmark_filter=command24 --benchmark_repetitions=9 \
+        --benchmark_display_aggregates_only=true --benchmark_format=csv 2>>"$log" |
+        awk -F, '$1 ~ /_median"?$/ {
+            scale = ($5 ~ /ns/) ? 1e-6 : ($5 ~ /us/) ? 1e-3 : ($5 ~ /ms/) ? 1 : 1e3
+            printf "%.3f\n", $3 * scale
+        }'
+}
+click_xcb=$(click_ms xcb)
+click_offscreen=$(click_ms offscreen)
 
 status=0
-ratio=$(awk -v k="$kaz_t" -v b="$bare_t" 'BEGIN {printf "%.2f", k / b}')
-extra_mib=$(awk -v k="$kaz_m" -v b="$bare_m" 'BEGIN {printf "%.1f", (k - b) / 1024}')
-click_ms=$(awk -v c="$click_us" 'BEGIN {printf "%.2f", c / 1000}')
-printf 'medians of %d alternating runs under Xvfb\n' "$runs"
-printf '  start to window shown: kazetori %.1f ms, bare window %.1f ms, ratio %s (budget 1.30)\n' \
-    "$(awk -v t="$kaz_t" 'BEGIN {print t / 1000}')" "$(awk -v t="$bare_t" 'BEGIN {print t / 1000}')" "$ratio"
-printf '  peak memory: kazetori %.1f MiB, bare window %.1f MiB, %s MiB more (budget 25)\n' \
-    "$(awk -v m="$kaz_m" 'BEGIN {print m / 1024}')" "$(awk -v m="$bare_m" 'BEGIN {print m / 1024}')" "$extra_mib"
-printf '  Command24 click to repainted result: %s ms (a 60 Hz frame is 16.7 ms)\n' "$click_ms"
-awk -v r="$ratio" 'BEGIN {exit !(r > 1.30)}' && { echo "budgets: start-up is over budget" >&2; status=1; }
-awk -v m="$extra_mib" 'BEGIN {exit !(m > 25)}' && { echo "budgets: memory is over budget" >&2; status=1; }
-awk -v c="$click_ms" 'BEGIN {exit !(c > 8)}' && { echo "budgets: the click takes more than half a frame" >&2; status=1; }
+# Medians with distribution-free 95% intervals (the order statistics at ranks n/2 ± 0.98·√n), and the ratios
+# of the medians to the bare window's with 95% intervals from resampling whole rounds, which keeps each
+# round's three programs together as they were measured.
+awk -v runs="$runs" -v map_budget="$map_budget" -v paint_budget="$paint_budget" \
+    -v memory_budget="$memory_budget_mib" '
+# Heapsort of a[1..n]: no recursion (mawk has a small stack), and no slowdown on the many equal values of a
+# resample.
+function sift(a, top, n,    child, t) {
+    while ((child = 2 * top) <= n) {
+        if (child < n && a[child + 1] > a[child]) ++child
+        if (a[top] >= a[child]) return
+        t = a[top]; a[top] = a[child]; a[child] = t
+        top = child
+    }
+}
+function sort(a, n,    i, t) {
+    for (i = int(n / 2); i >= 1; --i) sift(a, i, n)
+    for (i = n; i > 1; --i) { t = a[1]; a[1] = a[i]; a[i] = t; sift(a, 1, i - 1) }
+}
+function median(a, n) { sort(a, n); return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }
+function clamp(r) { return r < 1 ? 1 : (r > n ? n : r) }
+# Median and interval of one measure of one program, scaled; sets lo and hi.
+function summary(program, measure, scale,    i, a, m) {
+    for (i = 1; i <= n; ++i) a[i] = value[program, measure, i] * scale
+    m = median(a, n)
+    lo = a[clamp(int(n / 2 - 0.98 * sqrt(n)))]
+    hi = a[clamp(int(n / 2 + 0.98 * sqrt(n) + 0.999999))]
+    return m
+}
+# The statistic comparing PROGRAM with the bare window (a ratio, or a difference for memory), over the rounds
+# picked in pick[]; with pick[i] = i it is the plain one.
+function compare(program, measure,    i, a, b, ma, mb) {
+    for (i = 1; i <= n; ++i) { a[i] = value[program, measure, pick[i]]; b[i] = value["bare", measure, pick[i]] }
+    ma = median(a, n); mb = median(b, n)
+    return measure == "memory" ? (ma - mb) / 1024 : ma / mb
+}
+# Sets lo and hi to the 95% resampling interval of compare(program, measure).
+function interval(program, measure,    r, i, s) {
+    srand(1)
+    for (r = 1; r <= resamples; ++r) {
+        for (i = 1; i <= n; ++i) pick[i] = int(rand() * n) + 1
+        s[r] = compare(program, measure)
+    }
+    sort(s, resamples)
+    lo = s[int(resamples * 0.025) + 1]; hi = s[int(resamples * 0.975)]
+    for (i = 1; i <= n; ++i) pick[i] = i
+}
+function cell(m, lo, hi, format, unit) { return sprintf(format unit " [" format ", " format "]", m, lo, hi) }
+{
+    k = ++count[$2]
+    value[$2, "map", k] = $3; value[$2, "paint", k] = $4; value[$2, "memory", k] = $5
+}
+END {
+    n = count["bare"]; resamples = 2000
+    split("map paint memory", measures, " ")
+    label["map"] = "start to window mapped, ms"
+    label["paint"] = "start to first painted frame, ms"
+    label["memory"] = "peak memory, MiB"
+    scale["map"] = scale["paint"] = 1e-3; scale["memory"] = 1 / 1024
+    printf "medians of %d rounds under Xvfb with a session bus, with 95%% confidence intervals\n", n
+    printf "  %-34s %-26s %-26s %s\n", "", "kazetori", "bare window", "floor window"
+    for (j = 1; j <= 3; ++j) {
+        m = measures[j]
+        printf "  %-34s", label[m]
+        for (p = 1; p <= 3; ++p) {
+            program = p == 1 ? "kazetori" : p == 2 ? "bare" : "floor"
+            mid = summary(program, m, scale[m])
+            printf p < 3 ? " %-26s" : " %s", cell(mid, lo, hi, "%.1f", "")
+        }
+        printf "\n"
+    }
+    for (i = 1; i <= n; ++i) pick[i] = i
+    budget["map"] = map_budget; budget["paint"] = paint_budget; budget["memory"] = memory_budget
+    printf "against the bare window: ratios of the medians (memory: difference), 95%% intervals from resampled rounds\n"
+    printf "  %-34s %-26s %-26s %s\n", "", "kazetori", "floor window", "budget"
+    over = 0
+    for (j = 1; j <= 3; ++j) {
+        m = measures[j]
+        printf "  %-34s", substr(label[m], 1, index(label[m], ",") - 1)
+        format = m == "memory" ? "%+.1f" : "%.2f"
+        unit = m == "memory" ? " MiB" : "x"
+        for (p = 1; p <= 2; ++p) {
+            program = p == 1 ? "kazetori" : "floor"
+            c[program] = compare(program, m)
+            interval(program, m)
+            printf " %-26s", cell(c[program], lo, hi, format, unit)
+        }
+        limit = m == "memory" ? " at most +%s MiB" : " at most %sx"
+        printf limit, budget[m]
+        exceeded = c["kazetori"] > budget[m] + 0
+        printf "%s\n", exceeded ? "  EXCEEDED" : ""
+        if (exceeded) {
+            ++over
+            printf "budgets: %s exceeded: kazetori " format "%s against the bare window, budget %s%s\n", \
+                substr(label[m], 1, index(label[m], ",") - 1), c["kazetori"], unit, \
+                (m == "memory" ? "+" : ""), budget[m] unit > "/dev/stderr"
+        }
+    }
+    exit over ? 1 : 0
+}' "$samples" || status=1
+
+printf 'Command24 click to the repainted result area, median of 9 repetitions; budget at most %s ms\n' \
+    "$click_budget_ms"
+for platform in xcb offscreen; do
+    ms=$([ "$platform" = xcb ] && echo "$click_xcb" || echo "$click_offscreen")
+    if [ -z "$ms" ]; then
+        echo "budgets: kazetori_bench gave no Command24 figure on $platform:" >&2
+        tail -n 20 "$log" >&2
+        status=1
+        continue
+    fi
+    verdict=""
+    if awk -v ms="$ms" -v budget="$click_budget_ms" 'BEGIN {exit !(ms > budget)}'; then
+        verdict="  EXCEEDED"
+        echo "budgets: Command24 click on $platform exceeded: $ms ms, budget $click_budget_ms ms" >&2
+        status=1
+    fi
+    printf '  %-34s %s ms%s\n' "$platform$([ "$platform" = xcb ] && echo ' under Xvfb')" "$ms" "$verdict"
+done
 exit $status
