@@ -10,6 +10,10 @@
 set -euo pipefail
 build=${1:?usage: budgets.sh BUILD_DIR}
 runs=${BUDGET_RUNS:-41}
+if ! [[ $runs =~ ^[0-9]+$ ]] || [ "$runs" -lt 3 ]; then
+    echo "budgets: BUDGET_RUNS must be a whole number of rounds, at least 3 (41 to judge the budgets): $runs" >&2
+    exit 2
+fi
 
 if [ -z "${BUDGETS_INSIDE_XVFB:-}" ]; then
     export BUDGETS_INSIDE_XVFB=1
@@ -44,6 +48,7 @@ measure() {
 }
 
 for name in "${order[@]}"; do measure "$name" >/dev/null; done # warm the caches for all alike
+[ "$runs" -lt 41 ] && echo "budgets: only $runs rounds; the intervals are too wide to judge the budgets on" >&2
 printf 'budgets: %d rounds ' "$runs" >&2
 for ((round = 0; round < runs; ++round)); do
     for ((i = 0; i < 3; ++i)); do
