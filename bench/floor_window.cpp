@@ -17,15 +17,15 @@
 
 namespace {
 
-QFont face(const char *name, qreal points, bool bold)
+using kazetori::Face;
+
+QFont face(Face name, qreal points, bool bold)
 {
-    QFont font = kazetori::windowFont(QString::fromUtf8(name));
+    QFont font = kazetori::windowFont(name);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }
-
-constexpr const char *gothic = "ＭＳ Ｐゴシック";
 
 } // namespace
 
@@ -49,16 +49,16 @@ int main(int argc, char *argv[])
         shown->setFont(font);
         shown->setGeometry(where);
     };
-    label(QStringLiteral(" カゼトリ 　　　　　   　 zid競艇Ver1.00"), face("CRPＣ＆Ｇブーケ", 14.25, false),
+    label(QStringLiteral(" カゼトリ 　　　　　   　 zid競艇Ver1.00"), face(Face::Decorative, 14.25, false),
         QRect(400, 9, 185, 39));
-    label(QStringLiteral("-"), face("HGP重ね角ｺﾞｼｯｸH", 27.75, true), QRect(70, 64, 33, 32));
-    label(QStringLiteral("-"), face("HGP重ね角ｺﾞｼｯｸH", 27.75, true), QRect(148, 64, 25, 32));
-    label(kazetori::eraDateText(QDate::currentDate()), face(gothic, 9.75, true), QRect(20, 6, 145, 17));
-    label(kazetori::clockText(QTime::currentTime()), face("Arial", 11.25, true), QRect(170, 4, 73, 17));
+    label(QStringLiteral("-"), face(Face::HeavyGothic, 27.75, true), QRect(70, 64, 33, 32));
+    label(QStringLiteral("-"), face(Face::HeavyGothic, 27.75, true), QRect(148, 64, 25, 32));
+    label(kazetori::eraDateText(QDate::currentDate()), face(Face::Gothic, 9.75, true), QRect(20, 6, 145, 17));
+    label(kazetori::clockText(QTime::currentTime()), face(Face::Arial, 11.25, true), QRect(170, 4, 73, 17));
 
     auto button = [client](const char *caption, qreal points, QRect where, bool enabled) {
         auto *shown = new QPushButton(QString::fromUtf8(caption), client);
-        shown->setFont(face(gothic, points, true));
+        shown->setFont(face(Face::Gothic, points, true));
         shown->setGeometry(where);
         shown->setEnabled(enabled);
     };
