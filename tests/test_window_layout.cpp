@@ -534,10 +534,39 @@ private slots:
         QVERIFY(clock);
         QCOMPARE(clock->text(), QString());
         QTRY_COMPARE(clock->text(), QStringLiteral("9:05:07"));
-        m_platform->time = QTime(0, 0, 0);
+    }
+
+    // Left open overnight, the date follows the clock into the new day, also across a change of era.
+    void dateTurnsAtMidnight_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("startText");
+        QTest::addColumn<QString>("nextDayText");
+        QTest::addRow("a new day") << QDate(2024, 6, 5) << "令和6年6月5日(水)"
+                                   << "令和6年6月6日(木)";
+        QTest::addRow("a new era") << QDate(2019, 4, 30) << "平成31年4月30日(火)"
+                                   << "令和1年5月1日(水)";
+    }
+
+    void dateTurnsAtMidnight()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QString, startText);
+        QFETCH(QString, nextDayText);
+        FakePlatform platform;
+        platform.date = start;
+        platform.time = QTime(23, 59, 59);
+        kazetori::MainWindow window(platform);
+        auto *days = window.findChild<QLabel *>("days");
+        auto *clock = window.findChild<QLabel *>("Label3");
+        QVERIFY(days);
+        QVERIFY(clock);
+        QCOMPARE(days->text(), startText);
+        QTRY_COMPARE(clock->text(), QStringLiteral("23:59:59"));
+        platform.date = start.addDays(1);
+        platform.time = QTime(0, 0, 0);
         QTRY_COMPARE(clock->text(), QStringLiteral("0:00:00"));
-        // The date is written once, at start-up: a clock past midnight keeps the start date.
-        QCOMPARE(m_window->findChild<QLabel *>("days")->text(), QStringLiteral("令和6年6月5日(水)"));
+        QCOMPARE(days->text(), nextDayText);
     }
 };
 

@@ -181,13 +181,23 @@ void MainWindow::centreOnScreen()
 void MainWindow::formLoad()
 {
     showIdleMarks();
-    m_dateLabel->setText(eraDateText(m_platform.currentDate()));
+    showDate(m_platform.currentDate());
     m_clockTimer->start(500);
 }
 
 void MainWindow::timer1Timer()
 {
     m_clockLabel->setText(clockText(m_platform.currentTime()));
+    // A window left open overnight would otherwise show today's time beside yesterday's date.
+    const QDate today = m_platform.currentDate();
+    if (today != m_shownDate)
+        showDate(today);
+}
+
+void MainWindow::showDate(QDate date)
+{
+    m_shownDate = date;
+    m_dateLabel->setText(eraDateText(date));
 }
 
 void MainWindow::mirrorChoice(PlaceRow row)

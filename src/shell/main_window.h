@@ -9,6 +9,7 @@
 #include "predict/pair_reading.h"
 #include "shell/platform.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <array>
 
@@ -71,6 +72,7 @@ private:
     void command24Click();
     void sessionCommitRequested(QSessionManager &manager);
 
+    void showDate(QDate date);
     PairReading readCodeFields() const;
     bool askToQuit();
     void showIdleMarks();
@@ -96,6 +98,7 @@ private:
     ImageControl *m_blankChart = nullptr;
     std::array<ImageControl *, orderedPairCount> m_charts{}; // in pair order
     QTimer *m_clockTimer = nullptr;
+    QDate m_shownDate;
 };
 
 } // namespace kazetori
