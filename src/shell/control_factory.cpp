@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,6 +18,24 @@
 namespace kazetori {
 
 namespace {
+
+// The window's design comes from a desktop where Return presses the focused button, as Space does here.
+class PushButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()
+            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 // A container with the platform's sunken 3-D border, two pixels each side; its client area lies inside.
 class PictureBox : public QFrame
@@ -108,7 +127,7 @@ QWidget *makeWidget(const ControlDef &def, QWidget *parent)
         return image;
     }
     case ControlKind::Button: {
-        auto *button = new QPushButton(QString::fromUtf8(def.text), parent);
+        auto *button = new PushButton(QString::fromUtf8(def.text), parent);
         button->setAutoDefault(false);
         if (def.image.kind == ImageSource::Small) {
             button->setIcon(pictureIcon(def.image.picture));

@@ -4,6 +4,7 @@
 #include "shell/control_factory.h"
 #include "shell/era_date.h"
 #include "shell/image_control.h"
+#include "shell/window_palette.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
@@ -54,6 +56,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent) : QMainWindow(parent
     setWindowTitle(QStringLiteral("カゼトリ"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setPalette(windowPalette(palette(), style()->standardPalette()));
 
     buildMenus();
     auto *client = new QWidget(this);

@@ -1,0 +1,16 @@
+// The palette the window's controls resolve their system colours in. The window fixes its own colours (the
+// pale yellow result area, the pale green title, the blue date), so under a dark desktop theme it keeps a
+// light palette: the texts it draws in fixed colours then stand on grounds they were chosen for.
+#pragma once
+
+#include <QPalette>
+
+namespace kazetori {
+
+// The desktop's palette when it is light, otherwise the light one given (the style's standard palette).
+QPalette windowPalette(const QPalette &desktop, const QPalette &light);
+
+// The contrast ratio of two colours, 1 to 21, as accessibility guidelines measure it.
+qreal contrastRatio(const QColor &a, const QColor &b);
+
+} // namespace kazetori
