@@ -38,6 +38,7 @@ protected:
 };
 
 // A container with the platform's sunken 3-D border, two pixels each side; its client area lies inside.
+// Its pictures fill the client area, so a box that has the keyboard focus shows it on its border instead.
 class PictureBox : public QFrame
 {
 public:
@@ -47,6 +48,30 @@ public:
         setLineWidth(2);
         setFocusPolicy(Qt::StrongFocus);
         setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(
+            QPen(palette().color(QPalette::Highlight), lineWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = lineWidth() / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QFrame::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QFrame::focusOutEvent(event);
+        update();
     }
 };
 

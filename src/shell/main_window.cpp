@@ -1,6 +1,8 @@
 #include "shell/main_window.h"
 
 #include "predict/advice_table.h"
+#include "predict/chart_table.h"
+#include "predict/chart_text.h"
 #include "shell/control_factory.h"
 #include "shell/era_date.h"
 #include "shell/image_control.h"
@@ -137,6 +139,7 @@ void MainWindow::takeControls(const Controls &controls)
     m_dateLabel = controls.require<QLabel>("days");
     m_clockLabel = controls.require<QLabel>("Label3");
     m_tipLabel = controls.require<QLabel>("Label4");
+    m_resultArea = controls.require<QFrame>("Picture4");
 
     for (std::size_t pair = 0; pair < m_charts.size(); ++pair) {
         const OrderedPair p = pairAt(static_cast<int>(pair));
@@ -209,6 +212,28 @@ void MainWindow::mirrorChoice(PlaceRow row)
     for (int boat = 1; boat <= 6; ++boat)
         marks.boats[static_cast<std::size_t>(boat - 1)]->setVisible(m_entry.isShown(row, MarkKind::BoatMark, boat));
     marks.idle->setVisible(m_entry.isShown(row, MarkKind::IdleMark));
+    describeMarkBox(row);
+}
+
+void MainWindow::describeMarkBox(PlaceRow row)
+{
+    static const QString places[] = {QStringLiteral("1着"), QStringLiteral("2着"), QStringLiteral("3着")};
+    QString seen;
+    switch (m_entry.seenKind(row)) {
+    case MarkKind::BoatMark:
+        seen = QStringLiteral("%1号艇").arg(m_entry.choice(row).boat);
+        break;
+    case MarkKind::WarningMark:
+        seen = QStringLiteral("入力の重複");
+        break;
+    case MarkKind::AnyMark:
+        seen = QStringLiteral("全艇");
+        break;
+    case MarkKind::IdleMark:
+        seen = QStringLiteral("未選択");
+        break;
+    }
+    markBox(row).box->setAccessibleName(places[static_cast<std::size_t>(row)] + QStringLiteral(": ") + seen);
 }
 
 void MainWindow::showIdleMarks()
@@ -224,6 +249,7 @@ void MainWindow::mirrorMarks(PlaceRow row)
 {
     mirrorChoice(row);
     markBox(row).warning->setVisible(m_entry.isShown(row, MarkKind::WarningMark));
+    describeMarkBox(row);
 }
 
 void MainWindow::boatButtonClick(PlaceRow row, int boat)
@@ -265,6 +291,7 @@ void MainWindow::command22Click()
     case PairReading::NoMatch:
         break;
     }
+    describeResult(m_tipButton);
 }
 
 void MainWindow::command24Click()
@@ -288,6 +315,29 @@ void MainWindow::command24Click()
         break;
     case PairReading::NoMatch:
         break;
+    }
+    describeResult(m_chartButton);
+}
+
+void MainWindow::describeResult(QPushButton *shownBy)
+{
+    QString text;
+    if (!m_tipLabel->text().isEmpty()) {
+        text = tipText(m_tipLabel->text());
+    } else if (!m_blankChart->isVisible()) {
+        for (std::size_t pair = 0; pair < m_charts.size(); ++pair) {
+            if (m_charts[pair]->isVisible() && !m_charts[pair]->isCovered())
+                text = chartText(chartTable()[pair]);
+        }
+    }
+    m_tipLabel->setAccessibleName(tipText(m_tipLabel->text()));
+    m_resultArea->setAccessibleDescription(text);
+    // Screen readers speak a change of the focused control's description: the button just pressed has the
+    // focus. Emptied first, so that the same result asked for twice is spoken twice.
+    for (QPushButton *button : {m_tipButton, m_chartButton}) {
+        button->setAccessibleDescription(QString());
+        if (button == shownBy)
+            button->setAccessibleDescription(text);
     }
 }
 

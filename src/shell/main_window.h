@@ -79,6 +79,9 @@ private:
     // The row's boat marks and idle mark, then with mirrorMarks its warning mark too, from the model.
     void mirrorChoice(PlaceRow row);
     void mirrorMarks(PlaceRow row);
+    // Tells assistive technology what a mark box and the result area show.
+    void describeMarkBox(PlaceRow row);
+    void describeResult(QPushButton *shownBy);
     MarkBox &markBox(PlaceRow row) { return m_markBoxes[static_cast<std::size_t>(row)]; }
 
     Platform &m_platform;
@@ -95,6 +98,7 @@ private:
     QLabel *m_dateLabel = nullptr;
     QLabel *m_clockLabel = nullptr;
     QLabel *m_tipLabel = nullptr;
+    QFrame *m_resultArea = nullptr;
     ImageControl *m_blankChart = nullptr;
     std::array<ImageControl *, orderedPairCount> m_charts{}; // in pair order
     QTimer *m_clockTimer = nullptr;

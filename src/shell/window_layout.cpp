@@ -32,7 +32,7 @@ constexpr ControlDef controls[] = {
     {.name = "Text4", .kind = ControlKind::TextField, .twips = {5160, 240, 375, 375}, .visible = false, .tabIndex = 37},
     {.name = "Text3", .kind = ControlKind::TextField, .twips = {4560, 240, 375, 375}, .text = "0", .visible = false, .tabIndex = 36},
     {.name = "Text2", .kind = ControlKind::TextField, .twips = {3960, 240, 375, 375}, .text = "0", .visible = false, .tabIndex = 35},
-    {.name = "Picture4", .kind = ControlKind::PictureBox, .twips = {3960, 840, 4815, 4575}, .back = Colour::fixed(255, 255, 192), .tabIndex = 34},
+    {.name = "Picture4", .kind = ControlKind::PictureBox, .twips = {3960, 840, 4815, 4575}, .back = Colour::fixed(255, 255, 192), .tabIndex = 34, .accessibleName = "予想の結果"},
     {.name = "Command31", .index = 31, .kind = ControlKind::Button, .twips = {2780, 5520, 540, 540}, .enabled = false, .tabIndex = 30, .place = 3, .image = small(Picture::FaceAny), .accessibleName = "3着 全艇"},
     {.name = "Combo2", .kind = ControlKind::ComboBox, .twips = {1280, 360, 2175, 300}, .text = "競艇場の選択", .enabled = false, .tabIndex = 29},
     {.name = "Command24", .kind = ControlKind::Button, .twips = {3960, 6240, 2300, 495}, .text = "３着目を予想する", .font = {Face::Gothic, 11.25, true}, .tabIndex = 28},

@@ -1,0 +1,15 @@
+// The text form of a third-place chart and of a tip, for screen readers: what the chart shows, read in order
+// (the pair, the candidates by rank with their percentages, where the red cut line falls, the advice lines with
+// each small boat square read as its boat), and a tip without the runs of blanks that place its lines.
+#pragma once
+
+#include "predict/chart_table.h"
+
+#include <QString>
+
+namespace kazetori {
+
+QString chartText(const ChartEntry &entry);
+QString tipText(const QString &shown);
+
+} // namespace kazetori

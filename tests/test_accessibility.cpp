@@ -1,0 +1,141 @@
+// What a screen reader is told: each mark box names what it shows, only the picture on top of a box counts as
+// showing, and the result area gives the text form of the tip or chart on view, which the pressed button
+// announces.
+#include "fake_platform.h"
+#include "shell/application.h"
+#include "shell/main_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
+
+    void init()
+    {
+        m_platform = std::make_unique<FakePlatform>();
+        m_window = std::make_unique<kazetori::MainWindow>(*m_platform);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_platform.reset();
+    }
+
+    void markBoxesNameWhatTheyShow_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("names");
+        QTest::addRow("at start, idle") << QStringList{} << QStringList{"1着: 未選択", "2着: 未選択", "3着: 未選択"};
+        QTest::addRow("a boat in each of two columns")
+            << QStringList{"Command3", "Command13"} << QStringList{"1着: 3号艇", "2着: 5号艇", "3着: 未選択"};
+        QTest::addRow("the same boat twice warns in the second")
+            << QStringList{"Command4", "Command12"} << QStringList{"1着: 4号艇", "2着: 入力の重複", "3着: 未選択"};
+        QTest::addRow("Clear shows the idle marks again") << QStringList{"Command4", "Command12", "Command7"}
+                                                          << QStringList{"1着: 未選択", "2着: 未選択", "3着: 未選択"};
+    }
+
+    void markBoxesNameWhatTheyShow()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, names);
+        for (const QString &name : clicks) {
+            auto *button = m_window->findChild<QPushButton *>(name);
+            QVERIFY2(button, qPrintable(name));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        const char *boxes[] = {"Picture1", "Picture2", "Picture3"};
+        for (int i = 0; i < 3; ++i) {
+            auto *box = m_window->findChild<QWidget *>(boxes[i]);
+            QVERIFY2(box, boxes[i]);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(iface);
+            QCOMPARE(iface->text(QAccessible::Name), names[i]);
+        }
+    }
+
+    // The warning marks are visible under the idle marks at start; to a screen reader only the top one shows.
+    void onlyThePictureOnTopIsShowing_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("showing");
+        QTest::addRow("idle over warning") << QStringList{} << "Picture1"
+                                           << "Image7";
+        QTest::addRow("a boat mark alone") << QStringList{"Command2"} << "Picture1"
+                                           << "Image2";
+        QTest::addRow("warning over a boat mark") << QStringList{"Command2", "Command10"} << "Picture2"
+                                                  << "Image22";
+    }
+
+    void onlyThePictureOnTopIsShowing()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, box);
+        QFETCH(QString, showing);
+        for (const QString &name : clicks) {
+            auto *button = m_window->findChild<QPushButton *>(name);
+            QVERIFY2(button, qPrintable(name));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        auto *container = m_window->findChild<QWidget *>(box);
+        QVERIFY2(container, qPrintable(box));
+        QStringList shown;
+        for (QObject *child : container->children()) {
+            auto *picture = qobject_cast<QWidget *>(child);
+            if (!picture)
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(picture);
+            QVERIFY(iface);
+            const QAccessible::State state = iface->state();
+            if (!state.invisible && !state.offscreen)
+                shown << picture->objectName();
+        }
+        QCOMPARE(shown, QStringList{showing});
+    }
+
+    void resultAreaGivesTheTextOnView()
+    {
+        auto *area = m_window->findChild<QWidget *>("Picture4");
+        auto *chartButton = m_window->findChild<QPushButton *>("Command24");
+        auto *tipButton = m_window->findChild<QPushButton *>("Command22");
+        QVERIFY(area);
+        QVERIFY(chartButton);
+        QVERIFY(tipButton);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(area);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("予想の結果"));
+        QCOMPARE(iface->text(QAccessible::Description), QString());
+
+        QTest::mouseClick(m_window->findChild<QPushButton *>("Command3"), Qt::LeftButton);
+        QTest::mouseClick(m_window->findChild<QPushButton *>("Command13"), Qt::LeftButton);
+        QTest::mouseClick(chartButton, Qt::LeftButton);
+        const QString chart
+            = QStringLiteral("3-5 の3着予想: 1位 1号艇 30.8%、2位 2号艇 28.2%、赤線、3位 4号艇 20.5%、"
+                             "4位 6号艇 20.5%。4号艇 6号艇 は、まず無いでしょう。 来てしまったら諦める。 "
+                             "でもその後はもう来ません。");
+        QCOMPARE(iface->text(QAccessible::Description), chart);
+        QCOMPARE(QAccessible::queryAccessibleInterface(chartButton)->text(QAccessible::Description), chart);
+
+        QTest::mouseClick(tipButton, Qt::LeftButton);
+        const QString tip = iface->text(QAccessible::Description);
+        QVERIFY2(tip.startsWith(QStringLiteral("「３－５」の次レースの予想は ①")), qPrintable(tip));
+        QVERIFY2(!tip.contains(QChar(0x3000)) && !tip.contains(QStringLiteral("  ")), qPrintable(tip));
+        QCOMPARE(QAccessible::queryAccessibleInterface(tipButton)->text(QAccessible::Description), tip);
+        QCOMPARE(QAccessible::queryAccessibleInterface(chartButton)->text(QAccessible::Description), QString());
+    }
+
+private:
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<kazetori::MainWindow> m_window;
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
