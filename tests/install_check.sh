@@ -16,6 +16,10 @@ desktop=$prefix/share/applications/org.kazetori.Kazetori.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 grep -qx 'Name=カゼトリ' "$desktop" || fail "desktop entry is not named カゼトリ"
 grep -qx 'Exec=kazetori' "$desktop" || fail "desktop entry does not start kazetori"
+# The window's class is the desktop file id, so docks match the window to this launcher.
+grep -qx "StartupWMClass=$(basename "$desktop" .desktop)" "$desktop" ||
+    fail "desktop entry's StartupWMClass is not its own id"
+grep -qx 'StartupNotify=true' "$desktop" || fail "desktop entry does not ask for startup notification"
 
 metainfo=$prefix/share/metainfo/org.kazetori.Kazetori.metainfo.xml
 [ -f "$metainfo" ] || fail "metainfo is missing"

@@ -26,6 +26,11 @@ done
 title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 [ "$title" = "カゼトリ" ] || { echo "title is '$title', not カゼトリ"; exit 1; }
 
+# Docks match the window to its launcher by this class, the desktop entry's StartupWMClass.
+class=$(xprop -id "$window" WM_CLASS)
+[ "$class" = 'WM_CLASS(STRING) = "kazetori", "org.kazetori.Kazetori"' ] ||
+    { echo "window class is not (kazetori, org.kazetori.Kazetori): $class"; exit 1; }
+
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 min=$(echo "$hints" | sed -n 's/.*program specified minimum size: \([0-9]* by [0-9]*\).*/\1/p')
 max=$(echo "$hints" | sed -n 's/.*program specified maximum size: \([0-9]* by [0-9]*\).*/\1/p')

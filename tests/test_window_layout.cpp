@@ -80,6 +80,8 @@ private slots:
         QVERIFY(!m_window->windowIcon().isNull());
         // The desktop entry and the metainfo are named and versioned alike.
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.kazetori.Kazetori"));
+        // X11 takes the window class from the application name; docks match it to the entry's StartupWMClass.
+        QCOMPARE(QApplication::applicationName(), QGuiApplication::desktopFileName());
         QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
         QVERIFY(m_window->findChild<QLabel *>("Label2")->text().endsWith("Ver" + QApplication::applicationVersion()));
     }

@@ -44,9 +44,10 @@ QFont windowFont(Face face)
 
 void configureApplication(QApplication &app)
 {
-    // The name is also what a title-less message box shows. No display name: Qt would append it to every
-    // window title.
-    QApplication::setApplicationName(QStringLiteral("カゼトリ"));
+    // On X11 the application name is the class of every window, which docks and task bars match against the
+    // desktop entry's StartupWMClass, so it is the ASCII desktop file id. No display name: Qt would append it
+    // to every window title.
+    QApplication::setApplicationName(QStringLiteral("org.kazetori.Kazetori"));
     QApplication::setApplicationVersion(QStringLiteral(KAZETORI_VERSION));
     QApplication::setOrganizationName(QStringLiteral("kazetori"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kazetori.Kazetori"));
