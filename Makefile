@@ -7,7 +7,7 @@ BUILDTYPE      ?= RelWithDebInfo
 WERROR         ?= OFF
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILDTYPE) -DKAZETORI_WERROR=$(WERROR)
 
-.PHONY: all deps configure build run test bench budgets format check-format deb check-sanitizers clean
+.PHONY: all deps configure build run test bench budgets format check-format deb check-package check-sanitizers clean
 
 all: build
 
@@ -34,6 +34,11 @@ test: build
 
 deb: build
 	@cd $(BUILD) && cpack -G DEB
+
+# The package as a Debian packager checks it: lintian with no error or warning, and hardening-check.
+check-package: deb
+	@bash scripts/install-deps.sh --package-checks
+	@bash tests/package_check.sh $(BUILD)
 
 # Medians of repeated runs, offscreen, from an optimised build.
 bench: deps

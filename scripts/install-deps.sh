@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the packaging need.
+# Installs the Debian 12 packages the build, the tests and the packaging need; with --package-checks also
+# the tools `make check-package` runs on the Debian package.
 # Installs only what is missing and prints nothing when nothing is.
 set -euo pipefail
 
@@ -17,8 +18,13 @@ packages=(
     # `make budgets`: a session bus, as on a desktop (dbus-run-session)
     dbus-daemon
     # checking and packaging the installed tree
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file man-db
 )
+case "${1:-}" in
+    "") ;;
+    --package-checks) packages+=(lintian devscripts) ;; # devscripts holds hardening-check
+    *) echo "usage: install-deps.sh [--package-checks]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

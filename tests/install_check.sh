@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built tree into a scratch prefix and checks what a desktop needs from it: the program, the
-# desktop entry, the AppStream metainfo and the themed icons, each passing its validator.
+# desktop entry, the AppStream metainfo and the themed icons, each passing its validator; and the manual page,
+# the copyright file and the changelog.
 set -euo pipefail
 build=${1:?usage: install_check.sh BUILD_DIR}
 prefix=$(mktemp -d)
@@ -34,6 +35,26 @@ for size in 16 32 48 64 128 256; do
     [ -f "$png" ] || fail "${size}px icon is missing"
     file "$png" | grep -q "PNG image data, $size x $size" || fail "$png is not a ${size}x${size} PNG"
 done
+manpage=$prefix/share/man/man1/kazetori.1.gz
+[ -f "$manpage" ] || fail "manual page kazetori(1) is missing"
+# Rendered the way lintian renders it: any warning from groff or man fails.
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "manual page renders with warnings: $warnings"
+page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manpage")
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FONTS FILES ENVIRONMENT; do
+    grep -qx "$section" <<<"$page" || fail "manual page has no $section section"
+done
+for option in --help --version; do
+    grep -q -- "$option" <<<"$page" || fail "manual page does not document $option"
+done
+grep -q 'kazetori 1\.00' <<<"$page" || fail "manual page does not carry version 1.00"
+
+doc=$prefix/share/doc/kazetori
+head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright file is missing or not machine-readable"
+zcat "$doc/changelog.gz" | head -1 | grep -q '^kazetori (1\.00) ' ||
+    fail "changelog is missing or its latest entry is not version 1.00"
+
 # Not installed here, but carried by the Windows build's resource.
 file "$build/packaging/icons/kazetori.ico" | grep -q 'MS Windows icon resource - 4 icons' ||
     fail "kazetori.ico does not hold its four sizes"
