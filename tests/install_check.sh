@@ -52,8 +52,8 @@ grep -q 'kazetori 1\.00' <<<"$page" || fail "manual page does not carry version 
 doc=$prefix/share/doc/kazetori
 head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "copyright file is missing or not machine-readable"
-zcat "$doc/changelog.gz" | head -1 | grep -q '^kazetori (1\.00) ' ||
-    fail "changelog is missing or its latest entry is not version 1.00"
+latest=$(zcat "$doc/changelog.gz" | sed -n 1p) || fail "changelog is missing"
+grep -q '^kazetori (1\.00) ' <<<"$latest" || fail "the changelog's latest entry is not version 1.00: $latest"
 
 # Not installed here, but carried by the Windows build's resource.
 file "$build/packaging/icons/kazetori.ico" | grep -q 'MS Windows icon resource - 4 icons' ||
