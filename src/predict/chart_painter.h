@@ -1,6 +1,5 @@
-// Drawing a third-place chart from its ChartEntry: the pair and the ranked candidates as large boat squares
-// joined by a fan, the percentages, the red cut line and the purple advice box. Everything is drawn in
-// 300 x 300 logical pixels, so the same code serves the window at any scale, the tests and the benchmarks.
+// Drawing a third-place chart: its layout (chart_layout.h) drawn as it stands, in 300 x 300 logical pixels,
+// so the same code serves the window at any scale, the tests and the benchmarks.
 #pragma once
 
 #include "predict/chart_table.h"

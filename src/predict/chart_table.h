@@ -1,6 +1,7 @@
 // The thirty third-place charts as data: for each ordered pair, the other four boats ranked with their
 // percentages, where the red cut line falls, and up to three lines of advice in which boats appear as small
-// coloured squares. chart_painter.h draws an entry; the window shows it in the result area.
+// coloured squares. chart_layout.h lays an entry out, chart_painter.h draws it; the window shows it in the
+// result area.
 #pragma once
 
 #include "predict/pair_reading.h"
