@@ -1,5 +1,6 @@
-// Rendered charts, probed where a fault would show: the fills of the large marks, the cut bar's rows, the
-// right edge of each percentage, the corners of the advice box and its lines, at 1x and at 2x.
+// Rendered charts, probed where a drawing fault would show: the fills of the large marks, the cut bar's rows,
+// the right edge of each percentage's ink, the corners of the advice box and its lines, at 1x and at 2x. What
+// the chart says (texts, digits, ranks) is read from its layout in test_chart_layout.
 #include "predict/boat_colour.h"
 #include "predict/chart_painter.h"
 
@@ -124,8 +125,6 @@ private slots:
 
         // The non-empty advice lines hold white ink, the empty ones none.
         const int lineTops[] = {209, 235, 260};
-        int inkedLines = 0;
-        int expectedLines = 0;
         for (int line = 0; line < 3; ++line) {
             bool inked = false;
             for (int y = int((lineTops[line] - 2) * scale); y < int((lineTops[line] + 22) * scale) && !inked; ++y) {
@@ -136,11 +135,23 @@ private slots:
                     }
                 }
             }
-            inkedLines += inked;
-            expectedLines += !entry.adviceLines[static_cast<std::size_t>(line)].empty();
             QCOMPARE(inked, !entry.adviceLines[static_cast<std::size_t>(line)].empty());
         }
-        QCOMPARE(inkedLines, expectedLines);
+    }
+
+    // A made-up line far wider than the box: drawn narrowed, nothing of it lands right of the box.
+    void anOverLongAdviceLineStaysInTheBox()
+    {
+        ChartEntry entry = kazetori::chartEntry({1, 2});
+        entry.adviceLines[1] = {{kazetori::AdvicePiece::Text, "この行はとても長いので、箱の幅には収まりません", 0},
+            {kazetori::AdvicePiece::BoatSquare, "", 4}, {kazetori::AdvicePiece::Text, "ここまで", 0}};
+        for (qreal scale : {1.0, 2.0}) {
+            const Probe probe{kazetori::renderChart(&entry, scale), scale};
+            for (int y = int(230 * scale); y < int(262 * scale); ++y) {
+                for (int x = int(282 * scale); x < probe.width(); ++x)
+                    QCOMPARE(probe.image.pixelColor(x, y), kazetori::chartBackground);
+            }
+        }
     }
 
     void blankChartIsAllPaleYellow()
