@@ -1,5 +1,5 @@
 // The era date and clock texts, including both era changes of recent times and the first year of an era,
-// which must read as 1, not 元.
+// which must read as 1, not 元. CTest runs this in a time zone ahead of UTC and in one behind it.
 #include "shell/era_date.h"
 
 #include <QtTest>
