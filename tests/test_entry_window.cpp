@@ -3,6 +3,7 @@
 #include "window_test.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,57 +74,73 @@ private slots:
         QFETCH(QString, text2);
         QFETCH(QString, text3);
         for (const QString &name : buttons) {
-            auto *button = m_window->findChild<QPushButton *>(name);
-            QVERIFY2(button, qPrintable(name));
+            FIND_CONTROL(button, QPushButton, m_window.get(), name);
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        QCOMPARE((QStringList{seenIn("Picture1"), seenIn("Picture2"), seenIn("Picture3")}), seen);
+        QStringList seenNow;
+        for (const char *name : {"Picture1", "Picture2", "Picture3"}) {
+            FIND_CONTROL(box, QFrame, m_window.get(), name);
+            seenNow << seenIn(box);
+            QVERIFY2(visibleBoatMarks(box) <= 1, name);
+        }
+        QCOMPARE(seenNow, seen);
         QCOMPARE(m_platform->beeps, beeps);
         QCOMPARE(m_platform->boxes.size(), 0);
-        QCOMPARE(m_window->findChild<QLineEdit *>("Text2")->text(), text2);
-        QCOMPARE(m_window->findChild<QLineEdit *>("Text3")->text(), text3);
-        QCOMPARE(m_window->findChild<QLineEdit *>("Text4")->text(), QString());
-        QVERIFY(!m_window->findChild<QWidget *>("Image24")->isVisible());
-        for (const char *box : {"Picture1", "Picture2", "Picture3"})
-            QVERIFY(visibleBoatMarks(box) <= 1);
+        FIND_CONTROL(firstCode, QLineEdit, m_window.get(), "Text2");
+        FIND_CONTROL(secondCode, QLineEdit, m_window.get(), "Text3");
+        FIND_CONTROL(thirdCode, QLineEdit, m_window.get(), "Text4");
+        FIND_CONTROL(anyBoatMark, QWidget, m_window.get(), "Image24");
+        QCOMPARE(firstCode->text(), text2);
+        QCOMPARE(secondCode->text(), text3);
+        QCOMPARE(thirdCode->text(), QString());
+        QVERIFY(!anyBoatMark->isVisible());
     }
 
     // A conflict shows the warning over the chosen boat, which stays visible beneath it.
     void warningCoversAVisibleBoatMark()
     {
-        QTest::mouseClick(m_window->findChild<QPushButton *>("Command2"), Qt::LeftButton);
-        QTest::mouseClick(m_window->findChild<QPushButton *>("Command10"), Qt::LeftButton);
-        QVERIFY(m_window->findChild<QWidget *>("Image22")->isVisible());
-        QVERIFY(m_window->findChild<QWidget *>("Image9")->isVisible());
-        QVERIFY(!m_window->findChild<QWidget *>("Image14")->isVisible());
+        FIND_CONTROL(firstBoat2, QPushButton, m_window.get(), "Command2");
+        FIND_CONTROL(secondBoat2, QPushButton, m_window.get(), "Command10");
+        FIND_CONTROL(warning, QWidget, m_window.get(), "Image22");
+        FIND_CONTROL(boat2Mark, QWidget, m_window.get(), "Image9");
+        FIND_CONTROL(idleMark, QWidget, m_window.get(), "Image14");
+        QTest::mouseClick(firstBoat2, Qt::LeftButton);
+        QTest::mouseClick(secondBoat2, Qt::LeftButton);
+        QVERIFY(warning->isVisible());
+        QVERIFY(boat2Mark->isVisible());
+        QVERIFY(!idleMark->isVisible());
     }
 
     void choosingLeavesTheResultAreaAlone()
     {
-        auto *tip = m_window->findChild<QLabel *>("Label4");
-        QVERIFY(tip);
+        FIND_CONTROL(tip, QLabel, m_window.get(), "Label4");
+        FIND_CONTROL(chart, QWidget, m_window.get(), "Image39");
         tip->setText(QStringLiteral("前の予想"));
-        m_window->findChild<QWidget *>("Image39")->setVisible(true);
-        for (const char *name : {"Command3", "Command13", "Command7", "Command11"})
-            QTest::mouseClick(m_window->findChild<QPushButton *>(name), Qt::LeftButton);
+        chart->setVisible(true);
+        for (const char *name : {"Command3", "Command13", "Command7", "Command11"}) {
+            FIND_CONTROL(button, QPushButton, m_window.get(), name);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
         QCOMPARE(tip->text(), QStringLiteral("前の予想"));
-        QVERIFY(m_window->findChild<QWidget *>("Image39")->isVisible());
+        QVERIFY(chart->isVisible());
     }
 
     void spaceOnAButtonActsLikeAClick()
     {
-        auto *button = m_window->findChild<QPushButton *>("Command11");
-        QVERIFY(button);
+        FIND_CONTROL(button, QPushButton, m_window.get(), "Command11");
+        FIND_CONTROL(secondCode, QLineEdit, m_window.get(), "Text3");
+        FIND_CONTROL(secondBox, QFrame, m_window.get(), "Picture2");
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
-        QCOMPARE(m_window->findChild<QLineEdit *>("Text3")->text(), QStringLiteral("11"));
-        QCOMPARE(seenIn("Picture2"), QStringLiteral("Image10"));
+        QCOMPARE(secondCode->text(), QStringLiteral("11"));
+        QCOMPARE(seenIn(secondBox), QStringLiteral("Image10"));
     }
 
 private:
-    QString seenIn(const char *box) const
+    // The topmost visible picture of a mark box.
+    static QString seenIn(const QWidget *box)
     {
-        const QObjectList children = m_window->findChild<QWidget *>(box)->children();
+        const QObjectList children = box->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             auto *w = qobject_cast<QWidget *>(*it);
             if (w && w->isVisible())
@@ -132,11 +149,11 @@ private:
         return {};
     }
 
-    int visibleBoatMarks(const char *box) const
+    static int visibleBoatMarks(const QWidget *box)
     {
         static const QSet<QString> notBoats{"Image7", "Image14", "Image21", "Image22", "Image23", "Image24", "Image25"};
         int count = 0;
-        for (QObject *child : m_window->findChild<QWidget *>(box)->children()) {
+        for (QObject *child : box->children()) {
             auto *w = qobject_cast<QWidget *>(child);
             count += w && w->isVisible() && !notBoats.contains(w->objectName());
         }

@@ -34,16 +34,19 @@ private slots:
     {
         QFETCH(QString, way);
         QFETCH(bool, yes);
+        FIND_CONTROL(firstBoat3, QPushButton, m_window.get(), "Command3");
+        FIND_CONTROL(firstCode, QLineEdit, m_window.get(), "Text2");
+        FIND_CONTROL(boat3Mark, QWidget, m_window.get(), "Image3");
         // Something on the window to see that No leaves it alone.
-        QTest::mouseClick(m_window->findChild<QPushButton *>("Command3"), Qt::LeftButton);
+        QTest::mouseClick(firstBoat3, Qt::LeftButton);
         m_platform->answers = {yes ? Answer::Yes : Answer::No};
 
         if (way == "end") {
-            auto *end = m_window->menuBar()->findChild<QAction *>("end");
-            QVERIFY(end);
+            FIND_CONTROL(end, QAction, m_window->menuBar(), "end");
             end->trigger();
         } else {
-            QTest::mouseClick(m_window->findChild<QPushButton *>(way), Qt::LeftButton);
+            FIND_CONTROL(button, QPushButton, m_window.get(), way);
+            QTest::mouseClick(button, Qt::LeftButton);
         }
 
         QCOMPARE(m_platform->boxes.size(), 1);
@@ -53,8 +56,8 @@ private slots:
         QCOMPARE(m_platform->quits, yes ? 1 : 0);
         QCOMPARE(m_platform->beeps, yes ? 0 : 1);
         QVERIFY(m_window->isVisible());
-        QCOMPARE(m_window->findChild<QLineEdit *>("Text2")->text(), QStringLiteral("3"));
-        QVERIFY(m_window->findChild<QWidget *>("Image3")->isVisible());
+        QCOMPARE(firstCode->text(), QStringLiteral("3"));
+        QVERIFY(boat3Mark->isVisible());
     }
 
     void closeRequestNoThenYes()

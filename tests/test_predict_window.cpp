@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <array>
 #include <memory>
 
 using kazetori::MainWindow;
@@ -25,6 +26,19 @@ class TestPredictWindow : public WindowTest
 {
     Q_OBJECT
 private slots:
+    // Every test reads the result area: the tip and the pictures under it.
+    void init()
+    {
+        WindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
+        FIND_CONTROL(tip, QLabel, m_window.get(), "Label4");
+        m_tip = tip;
+        for (int n = 26; n <= 56; ++n) {
+            FIND_CONTROL(picture, QWidget, m_window.get(), QStringLiteral("Image%1").arg(n));
+            m_results[n - 26] = picture;
+        }
+    }
 
     // Steps are button names, or "Text2=…" to put a text straight into a hidden field.
     void command22_data()
@@ -63,8 +77,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, blankShown);
         QFETCH(int, notices);
-        QVERIFY(play(steps));
-        QCOMPARE(label4()->text(), caption);
+        QCOMPARE(play(steps), QString());
+        QCOMPARE(m_tip->text(), caption);
         QCOMPARE(visible(56), blankShown);
         QCOMPARE(m_platform->boxes.size(), notices);
         for (const auto &box : m_platform->boxes) {
@@ -121,12 +135,12 @@ private slots:
         QFETCH(QList<int>, shown);
         QFETCH(QString, caption);
         QFETCH(int, notices);
-        QVERIFY(play(steps));
+        QCOMPARE(play(steps), QString());
         QList<int> visibleNow = visibleCharts();
         if (visible(56))
             visibleNow << 56;
         QCOMPARE(visibleNow, shown);
-        QCOMPARE(label4()->text(), caption);
+        QCOMPARE(m_tip->text(), caption);
         QCOMPARE(m_platform->boxes.size(), notices);
         for (const auto &box : m_platform->boxes)
             QCOMPARE(box.text, refusal);
@@ -135,12 +149,12 @@ private slots:
     // The refusal comes once the area is already empty.
     void refusalShowsOverAnEmptyArea()
     {
-        QVERIFY(play({"Command3", "Command13", "Command24", "Command22", "Command5"}));
+        QCOMPARE(play({"Command3", "Command13", "Command24", "Command22", "Command5"}), QString());
         QVERIFY(visible(39) && visible(56));
         bool emptyWhileOpen = false;
         m_platform->whileBoxIsOpen
-            = [&] { emptyWhileOpen = label4()->text().isEmpty() && visibleCharts().isEmpty() && !visible(56); };
-        QVERIFY(play({"Command24"}));
+            = [&] { emptyWhileOpen = m_tip->text().isEmpty() && visibleCharts().isEmpty() && !visible(56); };
+        QCOMPARE(play({"Command24"}), QString());
         QCOMPARE(m_platform->boxes.size(), 1);
         QVERIFY(emptyWhileOpen);
         QVERIFY(visibleCharts().isEmpty());
@@ -149,27 +163,25 @@ private slots:
 
     void tipCoversAChartWithoutHidingIt()
     {
-        QVERIFY(play({"Command3", "Command13"}));
+        QCOMPARE(play({"Command3", "Command13"}), QString());
         image(39)->setVisible(true);
-        QVERIFY(play({"Command22"}));
+        QCOMPARE(play({"Command22"}), QString());
         QVERIFY(visible(56));
         QVERIFY(visible(39));
-        QCOMPARE(label4()->text(), tipOf(3, 5));
+        QCOMPARE(m_tip->text(), tipOf(3, 5));
     }
 
     void tipLabelLooksRight()
     {
-        QLabel *label = label4();
-        QVERIFY(label->wordWrap());
-        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QVERIFY(!label->autoFillBackground());
+        QVERIFY(m_tip->wordWrap());
+        QCOMPARE(m_tip->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(!m_tip->autoFillBackground());
         // Above every picture of the result area.
-        QCOMPARE(label->parentWidget()->children().last(), label);
+        QCOMPARE(m_tip->parentWidget()->children().last(), m_tip);
     }
 
 private:
-    QLabel *label4() const { return m_window->findChild<QLabel *>("Label4"); }
-    QWidget *image(int n) const { return m_window->findChild<QWidget *>(QStringLiteral("Image%1").arg(n)); }
+    QWidget *image(int n) const { return m_results.at(std::size_t(n - 26)); }
     bool visible(int n) const { return image(n)->isVisible(); }
     QList<int> visibleCharts() const
     {
@@ -181,27 +193,31 @@ private:
         return shown;
     }
 
-    bool play(const QStringList &steps)
+    // Plays the steps and returns why one could not be played, or nothing when all were.
+    QString play(const QStringList &steps)
     {
         for (const QString &step : steps) {
             if (step.contains('=')) {
                 const QString name = step.section('=', 0, 0);
                 const QString text = step.section('=', 1);
-                if (auto *field = m_window->findChild<QLineEdit *>(name))
+                if (auto *field = findControl<QLineEdit>(m_window.get(), name))
                     field->setText(text);
-                else if (auto *label = m_window->findChild<QLabel *>(name))
+                else if (auto *label = findControl<QLabel>(m_window.get(), name))
                     label->setText(text);
                 else
-                    return false;
+                    return missingControl<QWidget>(m_window.get(), name);
                 continue;
             }
-            auto *button = m_window->findChild<QPushButton *>(step);
+            auto *button = findControl<QPushButton>(m_window.get(), step);
             if (!button)
-                return false;
+                return missingControl<QPushButton>(m_window.get(), step);
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        return true;
+        return {};
     }
+
+    QLabel *m_tip = nullptr;
+    std::array<QWidget *, 31> m_results{}; // Image26 to Image56
 };
 
 QTEST_MAIN(TestPredictWindow)

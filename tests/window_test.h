@@ -1,8 +1,10 @@
 // Base of the tests that drive the real window: the application set up as main() sets it up, and for every
-// test function a fresh window with a fake platform, shown offscreen unless the test asks otherwise.
+// test function a fresh window with a fake platform, shown offscreen unless the test asks otherwise. A test
+// class that reads the same controls in every test finds them in its own init(), after WindowTest::init().
 #pragma once
 
 #include "fake_platform.h"
+#include "find_control.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
 
@@ -21,7 +23,7 @@ protected:
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<kazetori::MainWindow> m_window;
 
-private slots:
+protected slots:
     void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
     void init()
     {
