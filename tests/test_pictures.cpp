@@ -1,6 +1,7 @@
 // The window's small pictures: each one's size at 1x and 2x, its ground and the colour of what is drawn on
 // it, the greyed faces of the disabled buttons, and names a screen reader can tell apart.
 #include "fake_platform.h"
+#include "find_control.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/picture_icon.h"
@@ -120,8 +121,7 @@ private slots:
         FakePlatform platform;
         kazetori::MainWindow window(platform);
         for (const char *name : {"Command15", "Command20", "Command31"}) {
-            auto *button = window.findChild<QPushButton *>(name);
-            QVERIFY(button);
+            FIND_CONTROL(button, QPushButton, &window, name);
             QVERIFY(!button->isEnabled());
             const QImage normal = button->icon().pixmap(QSize(30, 30), 1.0, QIcon::Normal).toImage();
             const QImage disabled = button->icon().pixmap(QSize(30, 30), 1.0, QIcon::Disabled).toImage();
@@ -145,13 +145,13 @@ private slots:
         for (int n : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 31})
             controls << QString("Command%1").arg(n);
         for (const QString &name : controls) {
-            auto *w = window.findChild<QWidget *>(name);
-            QVERIFY(w);
+            FIND_CONTROL(w, QWidget, &window, name);
             QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(name));
             names.insert(w->accessibleName());
         }
         QCOMPARE(names.size(), controls.size());
-        QCOMPARE(window.findChild<QWidget *>("Command9")->accessibleName(), QStringLiteral("2着 1号艇"));
+        FIND_CONTROL(secondBoat1, QWidget, &window, "Command9");
+        QCOMPARE(secondBoat1->accessibleName(), QStringLiteral("2着 1号艇"));
     }
 
     void windowIconScalesToDesktopSizes()

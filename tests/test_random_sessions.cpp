@@ -1,11 +1,13 @@
 // Thousands of random clicks on every control of the real window, from a fixed seed, with the session's
 // rules checked after each one against a small model kept here. A failure prints the seed and the clicks.
 #include "fake_platform.h"
+#include "find_control.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -43,6 +45,18 @@ const QStringList buttonNames = [] {
 }();
 const QStringList menuItemNames{"read", "print", "end", "data", "help2", "ver"};
 
+// The controls a session clicks and reads, found once before it starts.
+struct SessionControls
+{
+    QList<QPair<QString, QObject *>> clickable; // buttons, "menu:" items and the stadium list
+    std::array<QFrame *, 3> markBoxes{}; // Picture1 to Picture3
+    std::array<QWidget *, 57> images{}; // Image1 to Image56 at their numbers
+    QLineEdit *text2 = nullptr;
+    QLineEdit *text3 = nullptr;
+    QLineEdit *text4 = nullptr;
+    QLabel *label4 = nullptr;
+};
+
 } // namespace
 
 class TestRandomSessions : public QObject
@@ -68,22 +82,45 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        std::mt19937 random(seed);
-        QStringList controls = buttonNames;
-        for (const QString &item : menuItemNames)
-            controls << "menu:" + item;
-        controls << QStringLiteral("Combo2");
+        SessionControls controls;
+        for (const QString &name : buttonNames) {
+            FIND_CONTROL(button, QPushButton, &window, name);
+            controls.clickable.append({name, button});
+        }
+        for (const QString &item : menuItemNames) {
+            FIND_CONTROL(action, QAction, window.menuBar(), item);
+            controls.clickable.append({"menu:" + item, action});
+        }
+        FIND_CONTROL(stadiums, QComboBox, &window, "Combo2");
+        controls.clickable.append({QStringLiteral("Combo2"), stadiums});
+        for (int box = 0; box < 3; ++box) {
+            FIND_CONTROL(markBox, QFrame, &window, QStringLiteral("Picture%1").arg(box + 1));
+            controls.markBoxes[box] = markBox;
+        }
+        for (int n = 1; n <= 56; ++n) {
+            FIND_CONTROL(image, QWidget, &window, QStringLiteral("Image%1").arg(n));
+            controls.images[n] = image;
+        }
+        FIND_CONTROL(text2, QLineEdit, &window, "Text2");
+        FIND_CONTROL(text3, QLineEdit, &window, "Text3");
+        FIND_CONTROL(text4, QLineEdit, &window, "Text4");
+        FIND_CONTROL(label4, QLabel, &window, "Label4");
+        controls.text2 = text2;
+        controls.text3 = text3;
+        controls.text4 = text4;
+        controls.label4 = label4;
 
+        std::mt19937 random(seed);
         Expected expected;
         QStringList done;
         for (int i = 0; i < clicks; ++i) {
-            const QString name = controls[int(random() % controls.size())];
+            const auto &[name, control] = controls.clickable[int(random() % controls.clickable.size())];
             done << name;
             // Leaving is answered No, so the session goes on; the exit paths have their own tests.
             platform.answers = {Answer::No};
-            click(window, name);
+            click(control);
             predict(expected, name);
-            const QString broken = check(window, platform, expected);
+            const QString broken = check(controls, platform, expected);
             if (!broken.isEmpty()) {
                 QFAIL(qPrintable(QStringLiteral("%1 after click %2 (%3); seed %4; clicks: %5")
                                      .arg(broken)
@@ -96,13 +133,12 @@ private slots:
     }
 
 private:
-    static void click(MainWindow &window, const QString &name)
+    static void click(QObject *control)
     {
-        if (name.startsWith("menu:")) {
-            window.menuBar()->findChild<QAction *>(name.mid(5))->trigger();
-        } else {
-            QTest::mouseClick(window.findChild<QWidget *>(name), Qt::LeftButton);
-        }
+        if (auto *action = qobject_cast<QAction *>(control))
+            action->trigger();
+        else
+            QTest::mouseClick(qobject_cast<QWidget *>(control), Qt::LeftButton);
     }
 
     static int numberIn(const QString &name) { return name.mid(7).toInt(); }
@@ -162,10 +198,9 @@ private:
         (row == 0 ? e.text2 : e.text3) = QString::number(row == 0 ? boat : boat + 8);
     }
 
-    static QString check(MainWindow &window, const FakePlatform &platform, const Expected &e)
+    static QString check(const SessionControls &controls, const FakePlatform &platform, const Expected &e)
     {
-        const auto visible
-            = [&](int n) { return window.findChild<QWidget *>(QStringLiteral("Image%1").arg(n))->isVisible(); };
+        const auto visible = [&](int n) { return controls.images[std::size_t(n)]->isVisible(); };
         const int firstBoat[] = {1, 8, 15};
         const int idle[] = {7, 14, 21};
         const int warning[] = {25, 22, 23};
@@ -180,7 +215,7 @@ private:
             const int choice = row < 2 ? e.choice[row] : 0;
             const bool warned = row < 2 ? e.warning[row] : true;
             const int seen = choice == 0 ? idle[row] : warned ? warning[row] : firstBoat[row] + choice - 1;
-            const QObjectList children = window.findChild<QWidget *>(boxes[row])->children();
+            const QObjectList children = controls.markBoxes[std::size_t(row)]->children();
             QString top;
             for (auto it = children.rbegin(); it != children.rend() && top.isEmpty(); ++it) {
                 if (auto *w = qobject_cast<QWidget *>(*it); w && w->isVisible())
@@ -192,15 +227,15 @@ private:
         if (visible(24))
             return QStringLiteral("the any-boat mark is shown");
 
-        const QString text2 = window.findChild<QLineEdit *>("Text2")->text();
-        const QString text3 = window.findChild<QLineEdit *>("Text3")->text();
+        const QString text2 = controls.text2->text();
+        const QString text3 = controls.text3->text();
         static const QStringList firstCodes{"0", "1", "2", "3", "4", "5", "6"};
         static const QStringList secondCodes{"0", "9", "10", "11", "12", "13", "14"};
         if (!firstCodes.contains(text2) || text2 != e.text2)
             return QStringLiteral("Text2 is '%1', not '%2'").arg(text2, e.text2);
         if (!secondCodes.contains(text3) || text3 != e.text3)
             return QStringLiteral("Text3 is '%1', not '%2'").arg(text3, e.text3);
-        if (!window.findChild<QLineEdit *>("Text4")->text().isEmpty())
+        if (!controls.text4->text().isEmpty())
             return QStringLiteral("Text4 is not empty");
 
         QList<int> shown;
@@ -210,7 +245,7 @@ private:
         }
         if (shown != e.resultShown)
             return QStringLiteral("the result area shows %1, not %2").arg(toText(shown), toText(e.resultShown));
-        const QString caption = window.findChild<QLabel *>("Label4")->text();
+        const QString caption = controls.label4->text();
         if (e.tipHeading.isEmpty() ? !caption.isEmpty() : !caption.startsWith(e.tipHeading))
             return QStringLiteral("Label4 reads '%1', expected a tip starting '%2'").arg(caption, e.tipHeading);
 
