@@ -2,6 +2,7 @@
 // showing, and the result area gives the text form of the tip or chart on view, which the pressed button
 // announces.
 #include "fake_platform.h"
+#include "find_control.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
 
@@ -47,14 +48,12 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, names);
         for (const QString &name : clicks) {
-            auto *button = m_window->findChild<QPushButton *>(name);
-            QVERIFY2(button, qPrintable(name));
+            FIND_CONTROL(button, QPushButton, m_window.get(), name);
             QTest::mouseClick(button, Qt::LeftButton);
         }
         const char *boxes[] = {"Picture1", "Picture2", "Picture3"};
         for (int i = 0; i < 3; ++i) {
-            auto *box = m_window->findChild<QWidget *>(boxes[i]);
-            QVERIFY2(box, boxes[i]);
+            FIND_CONTROL(box, QWidget, m_window.get(), boxes[i]);
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
             QVERIFY(iface);
             QCOMPARE(iface->text(QAccessible::Name), names[i]);
@@ -81,12 +80,10 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, showing);
         for (const QString &name : clicks) {
-            auto *button = m_window->findChild<QPushButton *>(name);
-            QVERIFY2(button, qPrintable(name));
+            FIND_CONTROL(button, QPushButton, m_window.get(), name);
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        auto *container = m_window->findChild<QWidget *>(box);
-        QVERIFY2(container, qPrintable(box));
+        FIND_CONTROL(container, QWidget, m_window.get(), box);
         QStringList shown;
         for (QObject *child : container->children()) {
             auto *picture = qobject_cast<QWidget *>(child);
@@ -103,19 +100,18 @@ private slots:
 
     void resultAreaGivesTheTextOnView()
     {
-        auto *area = m_window->findChild<QWidget *>("Picture4");
-        auto *chartButton = m_window->findChild<QPushButton *>("Command24");
-        auto *tipButton = m_window->findChild<QPushButton *>("Command22");
-        QVERIFY(area);
-        QVERIFY(chartButton);
-        QVERIFY(tipButton);
+        FIND_CONTROL(area, QWidget, m_window.get(), "Picture4");
+        FIND_CONTROL(chartButton, QPushButton, m_window.get(), "Command24");
+        FIND_CONTROL(tipButton, QPushButton, m_window.get(), "Command22");
+        FIND_CONTROL(first3, QPushButton, m_window.get(), "Command3");
+        FIND_CONTROL(second5, QPushButton, m_window.get(), "Command13");
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(area);
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("予想の結果"));
         QCOMPARE(iface->text(QAccessible::Description), QString());
 
-        QTest::mouseClick(m_window->findChild<QPushButton *>("Command3"), Qt::LeftButton);
-        QTest::mouseClick(m_window->findChild<QPushButton *>("Command13"), Qt::LeftButton);
+        QTest::mouseClick(first3, Qt::LeftButton);
+        QTest::mouseClick(second5, Qt::LeftButton);
         QTest::mouseClick(chartButton, Qt::LeftButton);
         const QString chart
             = QStringLiteral("3-5 の3着予想: 1位 1号艇 30.8%、2位 2号艇 28.2%、赤線、3位 4号艇 20.5%、"

@@ -1,6 +1,7 @@
 // The window on desktops other than the one it was drawn for: under a dark theme every text keeps a readable
 // contrast with the ground it stands on, and Return presses the focused button as Space does.
 #include "fake_platform.h"
+#include "find_control.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/window_palette.h"
@@ -94,16 +95,13 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         FakePlatform platform;
         kazetori::MainWindow window(platform);
-        auto *button = window.findChild<QPushButton *>("Command11");
-        auto *field = window.findChild<QLineEdit *>("Text3");
-        QVERIFY(button);
-        QVERIFY(field);
+        FIND_CONTROL(button, QPushButton, &window, "Command11");
+        FIND_CONTROL(field, QLineEdit, &window, "Text3");
         QTest::keyClick(button, Qt::Key(key), modifiers);
         QCOMPARE(field->text(), QStringLiteral("11"));
 
         // And the question of 終了 comes up from the keyboard too.
-        auto *quit = window.findChild<QPushButton *>("Command21");
-        QVERIFY(quit);
+        FIND_CONTROL(quit, QPushButton, &window, "Command21");
         QTest::keyClick(quit, Qt::Key(key), modifiers);
         QCOMPARE(platform.boxes.size(), 1);
     }

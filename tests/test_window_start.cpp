@@ -47,8 +47,10 @@ private slots:
         QTest::addColumn<QDate>("start");
         QTest::addColumn<QString>("startText");
         QTest::addColumn<QString>("nextDayText");
-        QTest::addRow("a new day") << QDate(2024, 6, 5) << "令和6年6月5日(水)" << "令和6年6月6日(木)";
-        QTest::addRow("a new era") << QDate(2019, 4, 30) << "平成31年4月30日(火)" << "令和1年5月1日(水)";
+        QTest::addRow("a new day") << QDate(2024, 6, 5) << "令和6年6月5日(水)"
+                                   << "令和6年6月6日(木)";
+        QTest::addRow("a new era") << QDate(2019, 4, 30) << "平成31年4月30日(火)"
+                                   << "令和1年5月1日(水)";
     }
 
     void dateTurnsAtMidnight()

@@ -1,5 +1,7 @@
 #include "predict/chart_text.h"
 
+#include "predict/chart_layout.h"
+
 #include <QStringList>
 
 namespace kazetori {
@@ -11,36 +13,36 @@ QString boatName(int boat)
     return QStringLiteral("%1号艇").arg(boat);
 }
 
-QString percentText(int tenths)
-{
-    return QStringLiteral("%1.%2%").arg(tenths / 10).arg(tenths % 10);
-}
-
 } // namespace
 
 QString chartText(const ChartEntry &entry)
 {
+    // Read from the layout the painter draws, so the words match the picture.
+    const ChartLayout layout = layOutChart(entry);
     QStringList ranks;
-    for (std::size_t rank = 0; rank < entry.candidates.size(); ++rank) {
-        const Candidate &candidate = entry.candidates[rank];
-        ranks
-            << QStringLiteral("%1位 %2 %3").arg(rank + 1).arg(boatName(candidate.boat), percentText(candidate.tenths));
-        if (static_cast<int>(rank) + 1 == entry.cutAfterRank)
+    for (std::size_t rank = 0; rank < layout.ranks.size(); ++rank) {
+        const ChartRank &shown = layout.ranks[rank];
+        ranks << QStringLiteral("%1位 %2 %3").arg(rank + 1).arg(boatName(shown.mark.boat), shown.percentage.text());
+        if (layout.cut && static_cast<std::size_t>(layout.cut->afterRank) == rank + 1)
             ranks << QStringLiteral("赤線");
     }
 
     QStringList lines;
-    for (const AdviceLine &line : entry.adviceLines) {
+    for (const ChartAdviceLine &line : layout.adviceLines) {
         QStringList pieces;
-        for (const AdvicePiece &piece : line)
-            pieces << (piece.kind == AdvicePiece::Text ? QString::fromUtf8(piece.text) : boatName(piece.boat));
+        for (const ChartAdviceLine::Piece &piece : line.pieces) {
+            if (const auto *text = std::get_if<ChartText>(&piece))
+                pieces << text->text;
+            else
+                pieces << boatName(std::get<ChartMark>(piece).boat);
+        }
         if (!pieces.isEmpty())
             lines << pieces.join(QLatin1Char(' '));
     }
 
     return QStringLiteral("%1-%2 の3着予想: %3。%4")
-        .arg(entry.pair.first)
-        .arg(entry.pair.second)
+        .arg(layout.pair[0].boat)
+        .arg(layout.pair[1].boat)
         .arg(ranks.join(QStringLiteral("、")), lines.join(QLatin1Char(' ')));
 }
 
