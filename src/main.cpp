@@ -1,4 +1,5 @@
 #include "shell/application.h"
+#include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/platform.h"
 
@@ -6,7 +7,15 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    if (const auto status = kazetori::answerCommandLine(argc, argv))
+        return *status;
+
+    // Qt gets the program's name alone, which X11 takes as the window's instance name, and none of the
+    // arguments: its own options would let a command line restyle the window or make it read a style sheet.
+    char fallbackName[] = "kazetori";
+    char *qtArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
+    int qtArgc = 1;
+    QApplication app(qtArgc, qtArgv);
     kazetori::configureApplication(app);
 
     kazetori::QtPlatform platform;

@@ -1,0 +1,29 @@
+// The program's command line. The window takes no input from it; only the two conventions Linux users expect
+// are answered, --help and --version, and anything else is refused before a window appears. main() reads it
+// before the QApplication exists and hands Qt none of it, so none of Qt's own options (-style, -stylesheet
+// FILE, -reverse…) ever apply.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kazetori {
+
+struct CommandLineOutcome
+{
+    // When false the program ends at once: it prints `text` (to stdout when the status is 0, else to stderr)
+    // and exits with `exitStatus`.
+    bool showWindow = true;
+    QString text;
+    int exitStatus = 0;
+};
+
+// `arguments` as main() receives them, the program's own name first.
+CommandLineOutcome parseCommandLine(const QStringList &arguments);
+
+// main()'s part: reads argv, prints whatever the command line asked for, and gives the exit status when the
+// program is to end without a window.
+std::optional<int> answerCommandLine(int argc, char *argv[]);
+
+} // namespace kazetori
