@@ -1,13 +1,38 @@
 // The era date and clock texts, including both era changes of recent times and the first year of an era,
-// which must read as 1, not 元. CTest runs this in a time zone ahead of UTC and in one behind it.
+// which must read as 1, not 元; and the Western year that stands in when ICU cannot name the era. CTest runs
+// this in a time zone ahead of UTC and in one behind it.
 #include "shell/era_date.h"
 
 #include <QtTest>
+
+namespace {
+
+std::optional<kazetori::EraYear> noEra(QDate)
+{
+    return std::nullopt;
+}
+
+QtMessageHandler qtTestHandler = nullptr;
+QStringList warnings;
+
+// Keeps every warning of the run, so that "once" counts from the first call, whichever test makes it.
+void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg)
+        warnings.append(message);
+    else
+        qtTestHandler(type, context, message);
+}
+
+} // namespace
 
 class TestEraDate : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { qtTestHandler = qInstallMessageHandler(keepWarnings); }
+    void cleanupTestCase() { qInstallMessageHandler(qtTestHandler); }
+
     void eraDate_data()
     {
         QTest::addColumn<QDate>("date");
@@ -39,6 +64,31 @@ private slots:
             const QString text = kazetori::eraDateText(QDate(2024, 6, 2 + day));
             QCOMPARE(text.right(3), QStringLiteral("(%1)").arg(names[day]));
         }
+    }
+
+    void withoutIcuTheWesternYearStandsIn_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("Saturday") << QDate(2026, 12, 12) << "2026年12月12日(土)";
+        QTest::addRow("single-digit month and day, Wednesday") << QDate(2024, 6, 5) << "2024年6月5日(水)";
+        QTest::addRow("Sunday") << QDate(2024, 6, 2) << "2024年6月2日(日)";
+        QTest::addRow("first day of Reiwa") << QDate(2019, 5, 1) << "2019年5月1日(水)";
+    }
+
+    void withoutIcuTheWesternYearStandsIn()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, text);
+        QCOMPARE(kazetori::eraDateText(date, noEra), text);
+    }
+
+    void withoutIcuOneWarningForTheWholeRun()
+    {
+        kazetori::eraDateText(QDate(2026, 12, 12), noEra);
+        kazetori::eraDateText(QDate(2026, 12, 13), noEra);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().startsWith(QStringLiteral("kazetori: ICU")), qPrintable(warnings.first()));
     }
 
     void clock_data()

@@ -6,11 +6,23 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 namespace kazetori {
 
-// Empty for an invalid date.
-QString eraDateText(QDate date);
+// A date's era, named as the Japanese calendar names it ("令和"), and its year within that era.
+struct EraYear
+{
+    QString era;
+    int year = 0;
+};
+
+// From ICU's Japanese calendar; nothing when ICU cannot tell, as when its data is missing.
+std::optional<EraYear> icuEraYear(QDate date);
+
+// Empty for an invalid date. Where `eraOf` cannot tell, the Gregorian year stands in for the era
+// ("2026年12月12日(土)") and one warning for the whole run says why.
+QString eraDateText(QDate date, std::optional<EraYear> (*eraOf)(QDate) = icuEraYear);
 QString clockText(QTime time);
 
 } // namespace kazetori
