@@ -8,7 +8,7 @@ packages=(
     # build
     cmake g++ make pkgconf ninja-build
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev
-    libicu-dev libbenchmark-dev libx11-dev libxdamage-dev
+    libicu-dev libbenchmark-dev libx11-dev libxdamage-dev libxcb1-dev
     # faces the window names, mapped onto these at start-up
     fonts-ipafont-gothic fonts-liberation2 fonts-mplus fonts-motoya-l-maruberi
     # the smoke test and `make run` without a desktop, and driving the real window
@@ -17,6 +17,8 @@ packages=(
     clang-format
     # `make budgets`: a session bus, as on a desktop (dbus-run-session)
     dbus-daemon
+    # dbus-launch, which libdbus would start when no session bus is set: the test proves it is not started
+    dbus-x11
     # checking and packaging the installed tree
     desktop-file-utils appstream dpkg-dev file man-db
 )

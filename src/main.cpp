@@ -1,5 +1,6 @@
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "shell/environment.h"
 #include "shell/main_window.h"
 #include "shell/platform.h"
 
@@ -8,6 +9,8 @@
 int main(int argc, char *argv[])
 {
     if (const auto status = kazetori::answerCommandLine(argc, argv))
+        return *status;
+    if (const auto status = kazetori::prepareEnvironment())
         return *status;
 
     // Qt gets the program's name alone, which X11 takes as the window's instance name, and none of the
