@@ -11,6 +11,8 @@ packages=(
     libicu-dev libbenchmark-dev libx11-dev libxdamage-dev libxcb1-dev
     # faces the window names, mapped onto these at start-up
     fonts-ipafont-gothic fonts-liberation2 fonts-mplus fonts-motoya-l-maruberi
+    # Qt's own texts in Japanese (qtbase_ja.qm): the Yes and No of the exit question
+    qt6-translations-l10n
     # the smoke test and `make run` without a desktop, and driving the real window
     xvfb xauth x11-utils xdotool
     # the formatting check

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QSet>
+#include <QTranslator>
 
 namespace kazetori {
 
@@ -32,6 +34,36 @@ void registerFontSubstitutes()
     }
 }
 
+QStringList missingFontWarnings(const std::function<bool(const QString &family)> &isInstalled)
+{
+    QStringList warnings;
+    QStringList packages;
+    for (const FaceStandIn &entry : faceStandIns()) {
+        const QString face = faceName(entry.face);
+        const QString &best = entry.standIns.first();
+        const QString package = QString::fromLatin1(entry.package);
+        if (isInstalled(face) || isInstalled(best) || packages.contains(package))
+            continue;
+        packages.append(package);
+        warnings.append(QStringLiteral("kazetori: font %1 (for %2) is not installed; install the Debian package %3")
+                            .arg(best, face, package));
+    }
+    return warnings;
+}
+
+void installQtTranslation(QCoreApplication &app, const QString &directory)
+{
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ja"), directory)) {
+        QCoreApplication::installTranslator(translator);
+        return;
+    }
+    delete translator;
+    qWarning().noquote() << QStringLiteral("kazetori: Qt's Japanese texts (qtbase_ja.qm) are not installed, so "
+                                           "its buttons read in English; install the Debian package "
+                                           "qt6-translations-l10n");
+}
+
 QFont windowFont(Face face)
 {
     QFont font(faceName(face));
@@ -51,7 +83,11 @@ void configureApplication(QApplication &app)
     QApplication::setApplicationVersion(QStringLiteral(KAZETORI_VERSION));
     QApplication::setOrganizationName(QStringLiteral("kazetori"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kazetori.Kazetori"));
+    // Before any box is built: a standard button takes its caption when it is created.
+    installQtTranslation(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     registerFontSubstitutes();
+    for (const QString &warning : missingFontWarnings(QFontDatabase::hasFamily))
+        qWarning().noquote() << warning;
     QFont font = windowFont(Face::Gothic);
     font.setPointSize(9);
     app.setFont(font);

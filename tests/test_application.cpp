@@ -1,0 +1,97 @@
+// The application-wide set-up: Qt's own button captions in Japanese whatever the locale, Qt's English when
+// its translation is missing, and one warning for each font package whose face the window would lack.
+#include "shell/application.h"
+#include "shell/message_boxes.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        const QList<QTranslator *> translators = qApp->findChildren<QTranslator *>();
+        for (QTranslator *translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+    // The exit question's Yes and No, with the accelerators Qt's Japanese texts give them; the tests run
+    // under LANG=C.UTF-8, so this holds whatever the locale.
+    void questionButtonsReadJapanese()
+    {
+        kazetori::configureApplication(*qobject_cast<QApplication *>(qApp));
+        kazetori::QuestionBox box(QStringLiteral("終了確認"), QStringLiteral("終了しますか？"));
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("はい(&Y)"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("いいえ(&N)"));
+    }
+
+    void withoutQtsTranslationTheButtonsKeepQtsEnglish()
+    {
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression("^kazetori: Qt's Japanese texts .* install the Debian "
+                               "package qt6-translations-l10n$"));
+        kazetori::installQtTranslation(*qApp, empty.path());
+        kazetori::QuestionBox box(QStringLiteral("終了確認"), QStringLiteral("終了しますか？"));
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&No"));
+    }
+
+    void missingFonts_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("warnings");
+
+        const QStringList standIns{"IPAPGothic", "IPAGothic", "Liberation Sans", "M PLUS 1 Black", "MotoyaLMaru"};
+        const QString ipa = QStringLiteral(
+            "kazetori: font IPAPGothic (for ＭＳ Ｐゴシック) is not installed; install the Debian package "
+            "fonts-ipafont-gothic");
+        const QString liberation
+            = QStringLiteral("kazetori: font Liberation Sans (for Arial) is not installed; install the Debian package "
+                             "fonts-liberation2");
+        const QString mplus = QStringLiteral(
+            "kazetori: font M PLUS 1 Black (for HGP重ね角ｺﾞｼｯｸH) is not installed; install the Debian package "
+            "fonts-mplus");
+        const QString motoya = QStringLiteral(
+            "kazetori: font MotoyaLMaru (for CRPＣ＆Ｇブーケ) is not installed; install the Debian package "
+            "fonts-motoya-l-maruberi");
+
+        QTest::addRow("every stand-in installed: silence") << standIns << QStringList{};
+        QTest::addRow("none installed: one line per package")
+            << QStringList{} << QStringList{ipa, liberation, mplus, motoya};
+        QTest::addRow("the IPA faces missing")
+            << QStringList{"Liberation Sans", "M PLUS 1 Black", "MotoyaLMaru"} << QStringList{ipa};
+        QTest::addRow("a face's best stand-in missing, though a lesser one would do")
+            << QStringList{"IPAPGothic", "IPAGothic", "Liberation Sans", "MotoyaLMaru"} << QStringList{mplus};
+        QTest::addRow("a face installed itself needs no stand-in")
+            << QStringList{"Arial", "ＭＳ Ｐゴシック"} << QStringList{mplus, motoya};
+    }
+
+    void missingFonts()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, warnings);
+        QCOMPARE(
+            kazetori::missingFontWarnings([&](const QString &family) { return installed.contains(family); }), warnings);
+    }
+
+    void everyStandInNamesItsPackage()
+    {
+        for (const kazetori::FaceStandIn &entry : kazetori::faceStandIns()) {
+            QVERIFY2(!entry.standIns.isEmpty(), qPrintable(kazetori::faceName(entry.face)));
+            QVERIFY2(QByteArray(entry.package).startsWith("fonts-"), qPrintable(entry.standIns.first()));
+        }
+    }
+};
+
+QTEST_MAIN(TestApplication)
+#include "test_application.moc"
