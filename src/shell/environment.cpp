@@ -184,9 +184,7 @@ bool userBusExists(const QString &runtimeDir)
 {
     if (runtimeDir.isEmpty())
         return false;
-    struct stat status
-    {
-    };
+    struct stat status;
     return ::stat(QFile::encodeName(runtimeDir + QStringLiteral("/bus")).constData(), &status) == 0
         && S_ISSOCK(status.st_mode) && status.st_uid == ::getuid();
 }
