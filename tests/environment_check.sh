@@ -65,10 +65,14 @@ fi
 
 # The bus daemons started for this X display: libdbus's autolaunch passes the display on to them.
 bus_daemons() {
-    local pid
-    for pid in $(pgrep -x dbus-launch || true) $(pgrep -x dbus-daemon || true); do
-        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"; then
-            echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+    local process
+    for process in /proc/[0-9]*; do
+        case $(cat "$process/comm" 2>/dev/null) in
+            dbus-launch | dbus-daemon) ;;
+            *) continue ;;
+        esac
+        if tr '\0' '\n' <"$process/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"; then
+            echo "${process#/proc/} $(tr '\0' ' ' <"$process/cmdline" 2>/dev/null)"
         fi
     done
 }
