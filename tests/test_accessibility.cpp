@@ -1,8 +1,9 @@
 // What a screen reader is told: each mark box names what it shows, only the picture on top of a box counts as
-// showing, and the result area gives the text form of the tip or chart on view, which the pressed button
-// announces.
+// showing, and the result area gives the text form of the tip or chart on view, which a notification announces
+// as it appears.
 #include "fake_platform.h"
 #include "find_control.h"
+#include "shell/announcement.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
 
@@ -10,6 +11,22 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QtTest>
+
+// The name a widget has each time it is shown: the moment a screen reader hears of it.
+class ShowRecorder : public QObject
+{
+public:
+    ShowRecorder(QWidget *widget, QStringList &names) : m_names(names) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_names << QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name);
+        return false;
+    }
+
+private:
+    QStringList &m_names;
+};
 
 class TestAccessibility : public QObject
 {
@@ -118,14 +135,49 @@ private slots:
                              "4位 6号艇 20.5%。4号艇 6号艇 は、まず無いでしょう。 来てしまったら諦める。 "
                              "でもその後はもう来ません。");
         QCOMPARE(iface->text(QAccessible::Description), chart);
-        QCOMPARE(QAccessible::queryAccessibleInterface(chartButton)->text(QAccessible::Description), chart);
 
         QTest::mouseClick(tipButton, Qt::LeftButton);
         const QString tip = iface->text(QAccessible::Description);
         QVERIFY2(tip.startsWith(QStringLiteral("「３－５」の次レースの予想は ①")), qPrintable(tip));
         QVERIFY2(!tip.contains(QChar(0x3000)) && !tip.contains(QStringLiteral("  ")), qPrintable(tip));
-        QCOMPARE(QAccessible::queryAccessibleInterface(tipButton)->text(QAccessible::Description), tip);
-        QCOMPARE(QAccessible::queryAccessibleInterface(chartButton)->text(QAccessible::Description), QString());
+    }
+
+    // Orca speaks a notification as it becomes showing; Qt 6.4 gives it no other way to be told of the result.
+    void aResultIsAnnouncedAsItAppears_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("announced");
+        const QString chart
+            = QStringLiteral("3-5 の3着予想: 1位 1号艇 30.8%、2位 2号艇 28.2%、赤線、3位 4号艇 20.5%、"
+                             "4位 6号艇 20.5%。4号艇 6号艇 は、まず無いでしょう。 来てしまったら諦める。 "
+                             "でもその後はもう来ません。");
+        const QString tip = QStringLiteral("「３－５」の次レースの予想は ① １枠が絡む確率大。 ② ６枠の頭はナシ。");
+        QTest::addRow("a chart") << QStringList{"Command3", "Command13", "Command24"} << QStringList{chart};
+        QTest::addRow("a tip") << QStringList{"Command3", "Command13", "Command22"} << QStringList{tip};
+        QTest::addRow("the same chart asked for twice, twice")
+            << QStringList{"Command3", "Command13", "Command24", "Command24"} << QStringList{chart, chart};
+        QTest::addRow("a chart, then a tip over it")
+            << QStringList{"Command3", "Command13", "Command24", "Command22"} << QStringList{chart, tip};
+        QTest::addRow("an empty result area, nothing") << QStringList{"Command24"} << QStringList{};
+    }
+
+    void aResultIsAnnouncedAsItAppears()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, announced);
+        auto *announcement = m_window->findChild<kazetori::Announcement *>();
+        QVERIFY(announcement);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcement);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Notification);
+        QStringList spoken;
+        ShowRecorder recorder(announcement, spoken);
+        for (const QString &name : clicks) {
+            FIND_CONTROL(button, QPushButton, m_window.get(), name);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(spoken, announced);
+        QCOMPARE(iface->state().invisible, announced.isEmpty());
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "predict/advice_table.h"
 #include "predict/chart_table.h"
 #include "predict/chart_text.h"
+#include "shell/announcement.h"
 #include "shell/control_factory.h"
 #include "shell/era_date.h"
 #include "shell/image_control.h"
@@ -72,6 +73,10 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent) : QMainWindow(parent
     const Controls controls(client, windowControls());
     controls.setTabOrder();
     takeControls(controls);
+    // Under everything, where the result area lies, so a screen reader's review finds it there.
+    m_announcement = new Announcement(client);
+    m_announcement->setGeometry(m_resultArea->geometry());
+    m_announcement->lower();
     setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 
 #if QT_CONFIG(sessionmanager)
@@ -291,7 +296,7 @@ void MainWindow::command22Click()
     case PairReading::NoMatch:
         break;
     }
-    describeResult(m_tipButton);
+    describeResult();
 }
 
 void MainWindow::command24Click()
@@ -316,10 +321,10 @@ void MainWindow::command24Click()
     case PairReading::NoMatch:
         break;
     }
-    describeResult(m_chartButton);
+    describeResult();
 }
 
-void MainWindow::describeResult(QPushButton *shownBy)
+void MainWindow::describeResult()
 {
     QString text;
     if (!m_tipLabel->text().isEmpty()) {
@@ -332,13 +337,7 @@ void MainWindow::describeResult(QPushButton *shownBy)
     }
     m_tipLabel->setAccessibleName(tipText(m_tipLabel->text()));
     m_resultArea->setAccessibleDescription(text);
-    // Screen readers speak a change of the focused control's description: the button just pressed has the
-    // focus. Emptied first, so that the same result asked for twice is spoken twice.
-    for (QPushButton *button : {m_tipButton, m_chartButton}) {
-        button->setAccessibleDescription(QString());
-        if (button == shownBy)
-            button->setAccessibleDescription(text);
-    }
+    m_announcement->announce(text);
 }
 
 bool MainWindow::askToQuit()

@@ -22,6 +22,7 @@ class QTimer;
 
 namespace kazetori {
 
+class Announcement;
 class Controls;
 class ImageControl;
 
@@ -79,9 +80,10 @@ private:
     // The row's boat marks and idle mark, then with mirrorMarks its warning mark too, from the model.
     void mirrorChoice(PlaceRow row);
     void mirrorMarks(PlaceRow row);
-    // Tells assistive technology what a mark box and the result area show.
+    // Tells assistive technology what a mark box and the result area show, and announces a result as it
+    // appears.
     void describeMarkBox(PlaceRow row);
-    void describeResult(QPushButton *shownBy);
+    void describeResult();
     MarkBox &markBox(PlaceRow row) { return m_markBoxes[static_cast<std::size_t>(row)]; }
 
     Platform &m_platform;
@@ -99,6 +101,7 @@ private:
     QLabel *m_clockLabel = nullptr;
     QLabel *m_tipLabel = nullptr;
     QFrame *m_resultArea = nullptr;
+    Announcement *m_announcement = nullptr;
     ImageControl *m_blankChart = nullptr;
     std::array<ImageControl *, orderedPairCount> m_charts{}; // in pair order
     QTimer *m_clockTimer = nullptr;
