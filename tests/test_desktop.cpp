@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QtTest>
 
@@ -25,6 +26,14 @@ QPalette darkPalette()
     dark.setColor(QPalette::Dark, QColor(20, 20, 20));
     return dark;
 }
+
+// A style whose own palette is dark too, as Fusion's is under a dark platform theme.
+class DarkStyle : public QProxyStyle
+{
+public:
+    DarkStyle() : QProxyStyle(QStringLiteral("Fusion")) { }
+    QPalette standardPalette() const override { return darkPalette(); }
+};
 
 // The colour a widget's ground shows: its own when it fills its background, else its container's.
 QColor groundOf(const QWidget *widget)
@@ -47,19 +56,27 @@ private slots:
     void textsStayReadable_data()
     {
         QTest::addColumn<bool>("dark");
-        QTest::addRow("light desktop") << false;
-        QTest::addRow("dark desktop") << true;
+        QTest::addColumn<bool>("darkStyle");
+        QTest::addRow("light desktop") << false << false;
+        QTest::addRow("dark desktop") << true << false;
+        QTest::addRow("dark desktop, and a style that follows it") << true << true;
     }
 
     void textsStayReadable()
     {
         QFETCH(bool, dark);
+        QFETCH(bool, darkStyle);
         const QPalette original = QApplication::palette();
+        const QString originalStyle = QApplication::style()->name();
+        if (darkStyle)
+            QApplication::setStyle(new DarkStyle);
         if (dark)
             QApplication::setPalette(darkPalette());
         FakePlatform platform;
         kazetori::MainWindow window(platform);
         QApplication::setPalette(original);
+        if (darkStyle)
+            QApplication::setStyle(originalStyle);
 
         int checked = 0;
         for (const QLabel *label : window.findChildren<QLabel *>()) {

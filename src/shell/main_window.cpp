@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
@@ -59,7 +58,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent) : QMainWindow(parent
     setWindowTitle(QStringLiteral("カゼトリ"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setPalette(windowPalette(palette(), style()->standardPalette()));
+    setPalette(windowPalette(palette()));
 
     buildMenus();
     auto *client = new QWidget(this);

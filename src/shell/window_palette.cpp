@@ -24,9 +24,16 @@ bool isDark(const QPalette &palette)
 
 } // namespace
 
-QPalette windowPalette(const QPalette &desktop, const QPalette &light)
+QPalette windowPalette(const QPalette &desktop)
 {
-    return isDark(desktop) ? light : desktop;
+    if (!isDark(desktop))
+        return desktop;
+    QPalette light(QColor(240, 240, 240));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        light.setColor(group, QPalette::Highlight, desktop.color(group, QPalette::Highlight));
+        light.setColor(group, QPalette::HighlightedText, desktop.color(group, QPalette::HighlightedText));
+    }
+    return light;
 }
 
 qreal contrastRatio(const QColor &a, const QColor &b)

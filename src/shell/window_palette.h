@@ -7,8 +7,9 @@
 
 namespace kazetori {
 
-// The desktop's palette when it is light, otherwise the light one given (the style's standard palette).
-QPalette windowPalette(const QPalette &desktop, const QPalette &light);
+// The desktop's palette when it is light. Otherwise a light palette of the desktop's classic grey that keeps
+// the desktop's highlight: not the style's standard palette, which follows a dark platform theme too.
+QPalette windowPalette(const QPalette &desktop);
 
 // The contrast ratio of two colours, 1 to 21, as accessibility guidelines measure it.
 qreal contrastRatio(const QColor &a, const QColor &b);
