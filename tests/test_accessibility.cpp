@@ -74,6 +74,7 @@ private slots:
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
             QVERIFY(iface);
             QCOMPARE(iface->text(QAccessible::Name), names[i]);
+            QCOMPARE(iface->role(), QAccessible::Graphic);
         }
     }
 
@@ -125,6 +126,7 @@ private slots:
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(area);
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("予想の結果"));
+        QCOMPARE(iface->role(), QAccessible::Pane);
         QCOMPARE(iface->text(QAccessible::Description), QString());
 
         QTest::mouseClick(first3, Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "predict/chart_painter.h"
 #include "shell/application.h"
 #include "shell/image_control.h"
+#include "shell/picture_box.h"
 #include "shell/picture_icon.h"
 
 #include <QComboBox>
@@ -38,43 +39,6 @@ protected:
 };
 
 // A container with the platform's sunken 3-D border, two pixels each side; its client area lies inside.
-// Its pictures fill the client area, so a box that has the keyboard focus shows it on its border instead.
-class PictureBox : public QFrame
-{
-public:
-    explicit PictureBox(QWidget *parent) : QFrame(parent)
-    {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(2);
-        setFocusPolicy(Qt::StrongFocus);
-        setAutoFillBackground(true);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QFrame::paintEvent(event);
-        if (!hasFocus())
-            return;
-        QPainter painter(this);
-        painter.setPen(
-            QPen(palette().color(QPalette::Highlight), lineWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        const qreal inset = lineWidth() / 2.0;
-        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
-    }
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QFrame::focusInEvent(event);
-        update();
-    }
-    void focusOutEvent(QFocusEvent *event) override
-    {
-        QFrame::focusOutEvent(event);
-        update();
-    }
-};
-
 QColor resolve(const Colour &colour, const QPalette &palette)
 {
     switch (colour.kind) {
@@ -138,7 +102,8 @@ QWidget *makeWidget(const ControlDef &def, QWidget *parent)
 {
     switch (def.kind) {
     case ControlKind::PictureBox:
-        return new PictureBox(parent);
+        // A mark box shows one picture; the result area holds the tip or a chart.
+        return new PictureBox(def.place > 0 ? QAccessible::Graphic : QAccessible::Pane, parent);
     case ControlKind::Label: {
         auto *label = new QLabel(QString::fromUtf8(def.text), parent);
         label->setWordWrap(true);
