@@ -2,20 +2,60 @@
 
 #include "predict/chart_layout.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
+
+#include <deque>
 
 namespace kazetori {
 
 namespace {
 
+struct DigitOutline
+{
+    QFont font;
+    QString digit;
+    QPainterPath path; // standing on the baseline at the origin
+    QPointF centre; // of the path's bounding rect
+};
+
+DigitOutline outlineOf(const QFont &font, const QString &digit)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, digit);
+    return {font, digit, path, path.boundingRect().center()};
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// FreeType loads and hints a glyph's outline afresh each time a path asks for it, which was half of what a
+// chart took to draw, and a process needs no more than six digits in two sizes: each is loaded once, by the
+// GUI thread, which draws the window's charts.
+const DigitOutline &keptDigitOutline(const QFont &font, const QString &digit)
+{
+    // Never destroyed: its fonts hold font engines that must not outlive the application's font cache.
+    static auto *outlines = new std::deque<DigitOutline>;
+    for (const DigitOutline &outline : *outlines) {
+        if (outline.digit == digit && outline.font == font)
+            return outline;
+    }
+    return outlines->emplace_back(outlineOf(font, digit));
+}
+
 void drawMark(QPainter &p, const ChartMark &mark)
 {
     p.fillRect(mark.rect, mark.frame);
     p.fillRect(mark.rect.adjusted(2, 2, -2, -2), mark.fill);
-    QPainterPath path;
-    path.addText(0, 0, mark.digitFont, mark.digit);
-    path.translate(mark.rect.center() - path.boundingRect().center());
+    const DigitOutline outline
+        = onGuiThread() ? keptDigitOutline(mark.digitFont, mark.digit) : outlineOf(mark.digitFont, mark.digit);
+    QPainterPath path = outline.path;
+    path.translate(mark.rect.center() - outline.centre);
     p.fillPath(path, mark.digitColour);
 }
 
