@@ -7,7 +7,9 @@
 #include <QPainterPath>
 #include <QThread>
 
+#include <array>
 #include <deque>
+#include <optional>
 
 namespace kazetori {
 
@@ -109,6 +111,22 @@ void drawChart(QPainter &p, const ChartLayout &layout)
         drawAdviceLine(p, line);
 }
 
+// A chart's layout is pure data from the constant table, so each of the thirty is laid out once, by the GUI
+// thread that draws the window's charts, and kept; other entries and other threads lay theirs out each time.
+const ChartLayout *keptLayout(const ChartEntry &entry)
+{
+    const int index = pairIndex(entry.pair);
+    if (index < 0 || index >= orderedPairCount || &chartTable()[static_cast<std::size_t>(index)] != &entry
+        || !onGuiThread())
+        return nullptr;
+    // Never destroyed, like the digits' outlines, for the fonts in it.
+    static auto *layouts = new std::array<std::optional<ChartLayout>, orderedPairCount>;
+    std::optional<ChartLayout> &layout = (*layouts)[static_cast<std::size_t>(index)];
+    if (!layout)
+        layout = layOutChart(entry);
+    return &*layout;
+}
+
 } // namespace
 
 void paintBlankChart(QPainter &painter)
@@ -122,7 +140,10 @@ void paintChart(QPainter &p, const ChartEntry &entry)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintBlankChart(p);
-    drawChart(p, layOutChart(entry));
+    if (const ChartLayout *kept = keptLayout(entry))
+        drawChart(p, *kept);
+    else
+        drawChart(p, layOutChart(entry));
     p.restore();
 }
 
