@@ -41,13 +41,12 @@ bool onGuiThread()
 // GUI thread, which draws the window's charts.
 const DigitOutline &keptDigitOutline(const QFont &font, const QString &digit)
 {
-    // Never destroyed: its fonts hold font engines that must not outlive the application's font cache.
-    static auto *outlines = new std::deque<DigitOutline>;
-    for (const DigitOutline &outline : *outlines) {
+    static std::deque<DigitOutline> outlines;
+    for (const DigitOutline &outline : outlines) {
         if (outline.digit == digit && outline.font == font)
             return outline;
     }
-    return outlines->emplace_back(outlineOf(font, digit));
+    return outlines.emplace_back(outlineOf(font, digit));
 }
 
 void drawMark(QPainter &p, const ChartMark &mark)
@@ -119,9 +118,8 @@ const ChartLayout *keptLayout(const ChartEntry &entry)
     if (index < 0 || index >= orderedPairCount || &chartTable()[static_cast<std::size_t>(index)] != &entry
         || !onGuiThread())
         return nullptr;
-    // Never destroyed, like the digits' outlines, for the fonts in it.
-    static auto *layouts = new std::array<std::optional<ChartLayout>, orderedPairCount>;
-    std::optional<ChartLayout> &layout = (*layouts)[static_cast<std::size_t>(index)];
+    static std::array<std::optional<ChartLayout>, orderedPairCount> layouts;
+    std::optional<ChartLayout> &layout = layouts[static_cast<std::size_t>(index)];
     if (!layout)
         layout = layOutChart(entry);
     return &*layout;
