@@ -3,13 +3,17 @@
 #include "predict/chart_layout.h"
 
 #include <QCoreApplication>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QThread>
 
 #include <array>
+#include <cmath>
 #include <deque>
-#include <optional>
+#include <memory>
+#include <unordered_map>
 
 namespace kazetori {
 
@@ -60,14 +64,46 @@ void drawMark(QPainter &p, const ChartMark &mark)
     p.fillPath(path, mark.digitColour);
 }
 
-void drawText(QPainter &p, const ChartText &text)
+// Texts shaped once, where drawText shapes its text again on every call. The glyph runs are drawn from the
+// device positions drawText works out, so their glyphs land on the same pixels at any scale. (QStaticText
+// rounds a line's origin and its glyphs' offsets apart, and at scales such as 1.25 moved whole lines a pixel.)
+class ShapedTexts
 {
-    p.setFont(text.font);
-    p.setPen(text.colour);
-    p.drawText(text.origin, text.text);
-}
+public:
+    ShapedTexts() = default;
+    // A copy would look its texts up by the addresses of another layout's.
+    ShapedTexts(const ShapedTexts &) = delete;
+    ShapedTexts &operator=(const ShapedTexts &) = delete;
 
-void drawAdviceLine(QPainter &p, const ChartAdviceLine &line)
+    void draw(QPainter &p, const ChartText &text)
+    {
+        auto shaped = m_shaped.find(&text);
+        if (shaped == m_shaped.end())
+            shaped = m_shaped.emplace(&text, shape(text)).first;
+        p.setPen(text.colour);
+        // drawText starts its glyphs at the origin's x cut to 26.6 fixed point.
+        const QPointF origin(std::trunc(text.origin.x() * 64) / 64, text.origin.y());
+        for (const QGlyphRun &run : shaped->second)
+            p.drawGlyphRun(origin, run);
+    }
+
+private:
+    // The glyphs' positions from a baseline that starts at the origin.
+    static QList<QGlyphRun> shape(const ChartText &text)
+    {
+        QTextLayout layout(text.text, text.font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        // Its ascent is known once it is laid out.
+        line.setPosition(QPointF(0, -line.ascent()));
+        return layout.glyphRuns();
+    }
+
+    std::unordered_map<const ChartText *, QList<QGlyphRun>> m_shaped; // by the texts of the layout drawn with them
+};
+
+void drawAdviceLine(QPainter &p, const ChartAdviceLine &line, ShapedTexts &texts)
 {
     p.save();
     p.translate(line.left, 0);
@@ -75,14 +111,14 @@ void drawAdviceLine(QPainter &p, const ChartAdviceLine &line)
         p.scale(line.scale, 1.0);
     for (const ChartAdviceLine::Piece &piece : line.pieces) {
         if (const auto *text = std::get_if<ChartText>(&piece))
-            drawText(p, *text);
+            texts.draw(p, *text);
         else
             drawMark(p, std::get<ChartMark>(piece));
     }
     p.restore();
 }
 
-void drawChart(QPainter &p, const ChartLayout &layout)
+void drawChart(QPainter &p, const ChartLayout &layout, ShapedTexts &texts)
 {
     for (std::size_t i = 0; i < layout.pair.size(); ++i) {
         drawMark(p, layout.pair[i]);
@@ -98,7 +134,7 @@ void drawChart(QPainter &p, const ChartLayout &layout)
         drawMark(p, rank.mark);
         // Sign first, in the order the pieces were placed, so their antialiased edges blend as they always have.
         for (auto piece = rank.percentage.pieces.rbegin(); piece != rank.percentage.pieces.rend(); ++piece)
-            drawText(p, *piece);
+            texts.draw(p, *piece);
     }
 
     // Over the fan, so the cut reads as one unbroken line.
@@ -107,22 +143,29 @@ void drawChart(QPainter &p, const ChartLayout &layout)
 
     p.fillRect(layout.adviceBox.rect, layout.adviceBox.colour);
     for (const ChartAdviceLine &line : layout.adviceLines)
-        drawAdviceLine(p, line);
+        drawAdviceLine(p, line, texts);
 }
 
-// A chart's layout is pure data from the constant table, so each of the thirty is laid out once, by the GUI
-// thread that draws the window's charts, and kept; other entries and other threads lay theirs out each time.
-const ChartLayout *keptLayout(const ChartEntry &entry)
+struct PreparedChart
+{
+    ChartLayout layout;
+    ShapedTexts texts;
+};
+
+// A chart's layout is pure data from the constant table, so each of the thirty is laid out and its texts
+// shaped once, by the GUI thread that draws the window's charts, and kept; other entries and other threads
+// prepare theirs each time.
+PreparedChart *keptChart(const ChartEntry &entry)
 {
     const int index = pairIndex(entry.pair);
     if (index < 0 || index >= orderedPairCount || &chartTable()[static_cast<std::size_t>(index)] != &entry
         || !onGuiThread())
         return nullptr;
-    static std::array<std::optional<ChartLayout>, orderedPairCount> layouts;
-    std::optional<ChartLayout> &layout = layouts[static_cast<std::size_t>(index)];
-    if (!layout)
-        layout = layOutChart(entry);
-    return &*layout;
+    static std::array<std::unique_ptr<PreparedChart>, orderedPairCount> charts;
+    std::unique_ptr<PreparedChart> &chart = charts[static_cast<std::size_t>(index)];
+    if (!chart)
+        chart.reset(new PreparedChart{layOutChart(entry), {}});
+    return chart.get();
 }
 
 } // namespace
@@ -138,10 +181,12 @@ void paintChart(QPainter &p, const ChartEntry &entry)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintBlankChart(p);
-    if (const ChartLayout *kept = keptLayout(entry))
-        drawChart(p, *kept);
-    else
-        drawChart(p, layOutChart(entry));
+    if (PreparedChart *kept = keptChart(entry)) {
+        drawChart(p, kept->layout, kept->texts);
+    } else {
+        PreparedChart fresh{layOutChart(entry), {}};
+        drawChart(p, fresh.layout, fresh.texts);
+    }
     p.restore();
 }
 
