@@ -3,8 +3,10 @@
 #include "faces/faces.h"
 #include "predict/boat_colour.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QRect>
+#include <QThread>
 
 namespace kazetori {
 
@@ -133,7 +135,9 @@ QString ChartPercentage::text() const
     return joined;
 }
 
-ChartLayout layOutChart(const ChartEntry &entry)
+namespace {
+
+ChartLayout layOut(const ChartEntry &entry)
 {
     ChartLayout layout;
     layout.pair = {
@@ -158,6 +162,30 @@ ChartLayout layOutChart(const ChartEntry &entry)
     for (std::size_t line = 0; line < entry.adviceLines.size(); ++line)
         layout.adviceLines[line] = adviceLine(entry.adviceLines[line], adviceTops[line]);
     return layout;
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+ChartLayout layOutChart(const ChartEntry &entry)
+{
+    // The thirty charts' layouts are pure data from the constant table, asked for on every click by the picture
+    // and its text form: each is laid out once, by the GUI thread that handles the clicks, and kept. Made-up
+    // entries and other threads lay theirs out each time.
+    const int index = pairIndex(entry.pair);
+    if (index < 0 || index >= orderedPairCount || &chartTable()[static_cast<std::size_t>(index)] != &entry
+        || !onGuiThread())
+        return layOut(entry);
+    static std::array<std::optional<ChartLayout>, orderedPairCount> kept;
+    std::optional<ChartLayout> &layout = kept[static_cast<std::size_t>(index)];
+    if (!layout)
+        layout = layOut(entry);
+    return *layout;
 }
 
 } // namespace kazetori
