@@ -1,11 +1,15 @@
 // Rendered charts, probed where a drawing fault would show: the fills of the large marks, the cut bar's rows,
-// the right edge of each percentage's ink, the corners of the advice box and its lines, at 1x and at 2x. What
-// the chart says (texts, digits, ranks) is read from its layout in test_chart_layout.
+// the right edge of each percentage's ink, the corners of the advice box and its lines, the digit in every
+// square, at 1x and at 2x; and a chart drawn from what is kept of it against one drawn afresh. What the chart
+// says (texts, digits, ranks) is read from its layout in test_chart_layout.
 #include "predict/boat_colour.h"
+#include "predict/chart_layout.h"
 #include "predict/chart_painter.h"
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <QtTest>
 
 using kazetori::ChartEntry;
@@ -44,6 +48,100 @@ bool isWhite(const QColor &c)
 
 const QColor purple(0xB5, 0x00, 0xDF);
 const QColor cutRed(0xFF, 0x09, 0x00);
+
+// A square's digit as drawn: how much each pixel inside the square, clear of its frame and of its fill's
+// antialiased edge, has of the digit's colour, read over the box of its solid ink as a coarse grid, the way
+// the digits of a dot-matrix face differ.
+struct Ink
+{
+    static constexpr int columns = 4;
+    static constexpr int rows = 6;
+
+    QRect box;
+    std::array<qreal, columns * rows> grid{};
+
+    // The mean difference of the grids, from 0 for the same shape; 2 when the boxes differ in size by more
+    // than hinting explains.
+    qreal unlikeness(const Ink &other) const
+    {
+        if (qAbs(box.width() - other.box.width()) > 3 || qAbs(box.height() - other.box.height()) > 3)
+            return 2;
+        qreal sum = 0;
+        for (std::size_t cell = 0; cell < grid.size(); ++cell)
+            sum += qAbs(grid[cell] - other.grid[cell]);
+        return sum / grid.size();
+    }
+};
+
+qreal distance(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+Ink inkIn(const QImage &image, const QRectF &square, const QColor &fill, const QColor &digit)
+{
+    const int margin = int(square.width() / 12) + 1;
+    const QRect inside = square.toAlignedRect().adjusted(margin, margin, -margin, -margin);
+    const auto cover
+        = [&](int x, int y) { return qMin(1.0, distance(image.pixelColor(x, y), fill) / distance(digit, fill)); };
+    Ink ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (cover(x, y) > 0.5)
+                ink.box |= QRect(x, y, 1, 1);
+        }
+    }
+    std::array<int, Ink::columns * Ink::rows> pixels{};
+    for (int y = ink.box.top(); y <= ink.box.bottom(); ++y) {
+        for (int x = ink.box.left(); x <= ink.box.right(); ++x) {
+            const std::size_t cell = std::size_t((y - ink.box.top()) * Ink::rows / ink.box.height() * Ink::columns
+                + (x - ink.box.left()) * Ink::columns / ink.box.width());
+            ink.grid[cell] += cover(x, y);
+            ++pixels[cell];
+        }
+    }
+    for (std::size_t cell = 0; cell < ink.grid.size(); ++cell)
+        ink.grid[cell] /= qMax(1, pixels[cell]);
+    return ink;
+}
+
+// The digit's outline in the square's font and colours, centred in the square as it stands in the chart, so
+// that its edges fall on the same fractions of pixels.
+Ink digitInk(const kazetori::ChartMark &mark, const QString &digit, qreal scale)
+{
+    const QRectF square(mark.rect.topLeft() * scale, mark.rect.size() * scale);
+    const QRect pixels = square.toAlignedRect();
+    QImage image(pixels.size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(mark.fill);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-QPointF(pixels.topLeft()) / scale);
+    QPainterPath outline;
+    outline.addText(0, 0, mark.digitFont, digit);
+    outline.translate(mark.rect.center() - outline.boundingRect().center());
+    p.fillPath(outline, mark.digitColour);
+    p.end();
+    return inkIn(image, square.translated(-pixels.topLeft()), mark.fill, mark.digitColour);
+}
+
+// The squares of a chart, the advice lines' in chart pixels.
+QList<kazetori::ChartMark> squaresOf(const kazetori::ChartLayout &layout)
+{
+    QList<kazetori::ChartMark> marks{layout.pair.begin(), layout.pair.end()};
+    for (const kazetori::ChartRank &rank : layout.ranks)
+        marks << rank.mark;
+    for (const kazetori::ChartAdviceLine &line : layout.adviceLines) {
+        for (const kazetori::ChartAdviceLine::Piece &piece : line.pieces) {
+            if (const auto *mark = std::get_if<kazetori::ChartMark>(&piece)) {
+                marks << *mark;
+                marks.last().rect = QRectF(line.chartX(mark->rect.left()), mark->rect.top(),
+                    mark->rect.width() * line.scale, mark->rect.height());
+            }
+        }
+    }
+    return marks;
+}
 
 } // namespace
 
@@ -136,6 +234,70 @@ private slots:
                 }
             }
             QCOMPARE(inked, !entry.adviceLines[static_cast<std::size_t>(line)].empty());
+        }
+    }
+
+    // Every square shows its own digit, at its own size, in its middle: the digit's ink is centred in the square
+    // and is more like that digit drawn in the square's font than like any other digit.
+    void eachSquareShowsItsDigit_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addRow("at 1x") << 1.0;
+        QTest::addRow("at 2x") << 2.0;
+    }
+
+    void eachSquareShowsItsDigit()
+    {
+        QFETCH(qreal, scale);
+        for (const ChartEntry &entry : kazetori::chartTable()) {
+            const QImage image = kazetori::renderChart(&entry, scale);
+            for (const kazetori::ChartMark &mark : squaresOf(kazetori::layOutChart(entry))) {
+                const QString where = QStringLiteral("the %1 of %2-%3 at (%4, %5)")
+                                          .arg(mark.digit)
+                                          .arg(entry.pair.first)
+                                          .arg(entry.pair.second)
+                                          .arg(mark.rect.x())
+                                          .arg(mark.rect.y());
+                const QRectF square(mark.rect.topLeft() * scale, mark.rect.size() * scale);
+                const Ink ink = inkIn(image, square, mark.fill, mark.digitColour);
+                QVERIFY2(!ink.box.isEmpty(), qPrintable(where));
+                const QPointF offCentre = QRectF(ink.box).center() - square.center();
+                QVERIFY2(qAbs(offCentre.x()) <= 1.5 && qAbs(offCentre.y()) <= 1.5,
+                    qPrintable(
+                        QStringLiteral("%1: off centre by (%2, %3)").arg(where).arg(offCentre.x()).arg(offCentre.y())));
+                QString likest;
+                qreal least = 2;
+                for (int digit = 1; digit <= 6; ++digit) {
+                    const qreal unlike = ink.unlikeness(digitInk(mark, QString::number(digit), scale));
+                    if (unlike < least) {
+                        least = unlike;
+                        likest = QString::number(digit);
+                    }
+                }
+                QVERIFY2(likest == mark.digit,
+                    qPrintable(QStringLiteral("%1 looks like %2")
+                                   .arg(where, likest.isEmpty() ? QStringLiteral("no digit of its size") : likest)));
+            }
+        }
+    }
+
+    // A chart of the table is laid out and its texts shaped once, then drawn from what was kept; a copy of its
+    // entry is drawn from scratch. Both give the same picture, wherever the scale puts glyphs between pixels.
+    void aKeptChartDrawsAsAFreshOne_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addRow("at 1x") << 1.0;
+        QTest::addRow("at 1.25x, glyphs between pixels") << 1.25;
+        QTest::addRow("at 2x") << 2.0;
+    }
+
+    void aKeptChartDrawsAsAFreshOne()
+    {
+        QFETCH(qreal, scale);
+        for (const ChartEntry &entry : kazetori::chartTable()) {
+            const ChartEntry copy = entry;
+            kazetori::renderChart(&entry, scale);
+            QCOMPARE(kazetori::renderChart(&entry, scale), kazetori::renderChart(&copy, scale));
         }
     }
 
