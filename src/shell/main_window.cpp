@@ -58,7 +58,9 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent) : QMainWindow(parent
     setWindowTitle(QStringLiteral("カゼトリ"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setPalette(windowPalette(palette()));
+    // Only under a dark desktop: a light one's palette keeps following the desktop.
+    if (const QPalette light = windowPalette(palette()); light != palette())
+        setPalette(light);
 
     buildMenus();
     auto *client = new QWidget(this);
