@@ -1,5 +1,6 @@
 // The window's fonts: each control's face, size and weight as the window's description gives them, the
 // installed faces that stand in for the named Windows faces, and every text drawn in a face that holds it.
+#include "faces/faces.h"
 #include "predict/advice_table.h"
 #include "window_test.h"
 
@@ -12,6 +13,21 @@
 
 namespace {
 constexpr auto gothic = "ＭＳ Ｐゴシック";
+} // namespace
+
+namespace {
+
+// The window names its faces "or substitutes": a control carries the face's own name or a stand-in's.
+QStringList familiesStandingFor(const QString &face)
+{
+    QStringList families{face};
+    for (const kazetori::FaceStandIn &entry : kazetori::faceStandIns()) {
+        if (kazetori::faceName(entry.face) == face)
+            families += entry.standIns;
+    }
+    return families;
+}
+
 } // namespace
 
 class TestWindowFonts : public WindowTest
@@ -53,7 +69,7 @@ private slots:
         QFETCH(qreal, points);
         QFETCH(bool, bold);
         FIND_CONTROL(w, QWidget, m_window.get(), name);
-        QCOMPARE(w->font().family(), family);
+        QVERIFY2(familiesStandingFor(family).contains(w->font().family()), qPrintable(w->font().family()));
         QCOMPARE(w->font().pointSizeF(), points);
         QCOMPARE(w->font().bold(), bold);
     }

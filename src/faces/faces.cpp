@@ -1,6 +1,30 @@
 #include "faces/faces.h"
 
+#include <QSet>
+#include <algorithm>
+
 namespace kazetori {
+
+namespace {
+
+struct FamilyChoice
+{
+    QString family; // empty: not chosen yet
+    bool fallback = true;
+};
+
+std::array<FamilyChoice, 4> &familyChoices()
+{
+    static std::array<FamilyChoice, 4> choices;
+    return choices;
+}
+
+FamilyChoice &choiceOf(Face face)
+{
+    return familyChoices()[static_cast<std::size_t>(face)];
+}
+
+} // namespace
 
 QString faceName(Face face)
 {
@@ -26,6 +50,42 @@ const std::array<FaceStandIn, 4> &faceStandIns()
         {Face::Decorative, {QStringLiteral("MotoyaLMaru"), QStringLiteral("IPAPGothic")}, "fonts-motoya-l-maruberi"},
     }};
     return standIns;
+}
+
+void chooseFaceFamilies(const QStringList &installedFamilies)
+{
+    // A family that several foundries make is listed once for each, as "Family [Foundry]".
+    QSet<QString> installed;
+    for (const QString &family : installedFamilies) {
+        const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+        installed.insert(foundry < 0 ? family : family.left(foundry));
+    }
+    for (const FaceStandIn &entry : faceStandIns()) {
+        FamilyChoice &choice = choiceOf(entry.face);
+        const QString name = faceName(entry.face);
+        const auto standIn = std::find_if(entry.standIns.begin(), entry.standIns.end(),
+            [&](const QString &family) { return installed.contains(family); });
+        if (installed.contains(name))
+            choice = {name, true};
+        else if (standIn != entry.standIns.end())
+            choice = {*standIn, standIn != entry.standIns.begin()};
+        else
+            choice = {name, true};
+    }
+}
+
+QString faceFamily(Face face)
+{
+    const FamilyChoice &choice = choiceOf(face);
+    return choice.family.isEmpty() ? faceName(face) : choice.family;
+}
+
+QFont faceFont(Face face)
+{
+    QFont font(faceFamily(face));
+    if (!choiceOf(face).fallback)
+        font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
 }
 
 } // namespace kazetori

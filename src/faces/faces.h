@@ -3,6 +3,7 @@
 // every face onto its stand-ins, so a face is spelt in this one place.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -26,5 +27,18 @@ struct FaceStandIn
 };
 
 const std::array<FaceStandIn, 4> &faceStandIns();
+
+// Start-up: picks the family that draws each face from the installed families (as QFontDatabase::families()
+// lists them): the face itself, else its first installed stand-in, else the face's own name, left to the
+// font substitutes and glyph fallback. Exact names only: asking fontconfig about a face that is not
+// installed has it sort every installed font as a fallback, and its aliases would take Liberation Sans for
+// an installed Arial.
+void chooseFaceFamilies(const QStringList &installedFamilies);
+// The family that draws the face: the one chosen at start-up, or the face's own name before.
+QString faceFamily(Face face);
+// A font of the face's family. Without glyph fallback where that family is the face's first stand-in, which
+// holds every character shown in the face: fallback would have fontconfig search every installed font for
+// each script the texts use.
+QFont faceFont(Face face);
 
 } // namespace kazetori

@@ -7,30 +7,18 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
-#include <QSet>
 #include <QTranslator>
 
 namespace kazetori {
 
-namespace {
-// The faces that will be drawn with their first stand-in, which holds every character the window shows.
-QSet<QString> &coveredFaces()
-{
-    static QSet<QString> faces;
-    return faces;
-}
-} // namespace
-
 void registerFontSubstitutes()
 {
-    coveredFaces().clear();
+    // One look at the list of installed families, not a fontconfig query for each face.
+    chooseFaceFamilies(QFontDatabase::families());
     for (const FaceStandIn &entry : faceStandIns()) {
-        const QString face = faceName(entry.face);
-        const QStringList &standIns = entry.standIns;
-        // Qt tries a face itself before its substitutes, so an installed face still wins.
-        QFont::insertSubstitutions(face, standIns);
-        if (!QFontDatabase::hasFamily(face) && QFontDatabase::hasFamily(standIns.first()))
-            coveredFaces().insert(face);
+        // For the texts that name a face itself, as the charts do. Qt tries a face itself before its
+        // substitutes, so an installed face still wins.
+        QFont::insertSubstitutions(faceName(entry.face), entry.standIns);
     }
 }
 
@@ -66,12 +54,7 @@ void installQtTranslation(QCoreApplication &app, const QString &directory)
 
 QFont windowFont(Face face)
 {
-    QFont font(faceName(face));
-    // Merging would have fontconfig search every installed font for each script the texts use, which is
-    // most of the start-up time; a stand-in known to hold all the window's characters needs no search.
-    if (coveredFaces().contains(font.family()))
-        font.setStyleStrategy(QFont::NoFontMerging);
-    return font;
+    return faceFont(face);
 }
 
 void configureApplication(QApplication &app)
@@ -86,7 +69,9 @@ void configureApplication(QApplication &app)
     // Before any box is built: a standard button takes its caption when it is created.
     installQtTranslation(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     registerFontSubstitutes();
-    for (const QString &warning : missingFontWarnings(QFontDatabase::hasFamily))
+    // Exact names from the one list: hasFamily() would ask fontconfig, which sorts every font for a missing one.
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &warning : missingFontWarnings([&](const QString &family) { return installed.contains(family); }))
         qWarning().noquote() << warning;
     QFont font = windowFont(Face::Gothic);
     font.setPointSize(9);

@@ -15,7 +15,8 @@ class QCoreApplication;
 
 namespace kazetori {
 
-// Maps each named face onto its stand-ins, which are used where the face itself is not installed.
+// Chooses the installed family that draws each named face (faces.h), and maps each face onto its stand-ins
+// for the texts that name the face itself.
 void registerFontSubstitutes();
 // One line for each package whose face would stand in for a face of the window that is not installed either:
 // without it that face's texts fall back to whatever fontconfig finds, boxes at worst.
@@ -24,7 +25,7 @@ QStringList missingFontWarnings(const std::function<bool(const QString &family)>
 // that its standard buttons read はい(Y) and いいえ(N) like the rest of the window, whatever the user's
 // locale. Without the file Qt's built-in English stays, with one warning.
 void installQtTranslation(QCoreApplication &app, const QString &directory);
-// A named face for the window's texts.
+// A named face for the window's texts, in the family chosen to draw it.
 QFont windowFont(Face face);
 void configureApplication(QApplication &app);
 

@@ -53,7 +53,7 @@ const QColor warningRed(241, 25, 46);
 
 QFont digitFont(int pixelSize)
 {
-    QFont font(faceName(Face::Arial));
+    QFont font = faceFont(Face::Arial);
     font.setPixelSize(pixelSize);
     font.setBold(true);
     return font;
@@ -61,7 +61,7 @@ QFont digitFont(int pixelSize)
 
 QFont kanaFont(int pixelSize)
 {
-    QFont font(faceName(Face::Gothic));
+    QFont font = faceFont(Face::Gothic);
     font.setPixelSize(pixelSize);
     font.setBold(true);
     return font;
