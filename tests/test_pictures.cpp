@@ -1,10 +1,12 @@
 // The window's small pictures: each one's size at 1x and 2x, its ground and the colour of what is drawn on
-// it, the greyed faces of the disabled buttons, and names a screen reader can tell apart.
+// it, the prebuilt ones the same as drawn, the greyed faces of the disabled buttons, and names a screen
+// reader can tell apart.
 #include "fake_platform.h"
 #include "find_control.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/picture_icon.h"
+#include "shell/prebuilt_pictures.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -21,6 +23,16 @@ bool near(const QColor &a, const QColor &b, int tolerance = 24)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
         && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Pixel for pixel, whatever the formats and device pixel ratios.
+bool samePixels(QImage a, QImage b)
+{
+    a = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    b = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    a.setDevicePixelRatio(1.0);
+    b.setDevicePixelRatio(1.0);
+    return a == b;
 }
 
 int countNear(const QImage &image, const QColor &colour, int tolerance = 24)
@@ -114,6 +126,73 @@ private slots:
         QVERIFY(near(image.pixelColor(c + reach / 2, c - reach / 2), red, 40));
         QVERIFY(near(image.pixelColor(c - reach / 2, c + reach / 2), red, 40));
         QVERIFY(!near(image.pixelColor(c - reach / 2, c - reach / 2), red, 40));
+    }
+
+    // Every picture the build drew is compiled in, at the size its name says, and is the one drawn here now.
+    void prebuiltPicturesAreTheDrawnOnes_data()
+    {
+        QTest::addColumn<Picture>("picture");
+        QTest::addColumn<QSize>("pixels");
+        for (int i = 0; i < kazetori::pictureCount; ++i) {
+            const auto picture = static_cast<Picture>(i);
+            for (const QSize pixels : kazetori::prebuiltSizes(picture))
+                QTest::addRow("%s at %d px", qPrintable(kazetori::pictureName(picture)), pixels.width())
+                    << picture << pixels;
+        }
+    }
+
+    void prebuiltPicturesAreTheDrawnOnes()
+    {
+        QFETCH(Picture, picture);
+        QFETCH(QSize, pixels);
+        const QImage prebuilt = kazetori::prebuiltPicture(picture, pixels);
+        QVERIFY(!prebuilt.isNull());
+        QCOMPARE(prebuilt.size(), pixels);
+        QVERIFY(samePixels(prebuilt, kazetori::renderAtPixels(picture, pixels)));
+    }
+
+    void onlyTheBuildsSizesArePrebuilt()
+    {
+        QVERIFY(kazetori::prebuiltPicture(Picture::Mark1, QSize(75, 75)).isNull());
+        QVERIFY(kazetori::prebuiltPicture(Picture::Face1, QSize(50, 50)).isNull());
+        QVERIFY(kazetori::prebuiltPicture(Picture::WindowIcon, QSize(48, 48)).isNull());
+        // Any other size is drawn.
+        QVERIFY(samePixels(kazetori::picturePixmap(Picture::Mark1, QSize(75, 75)).toImage(),
+            kazetori::renderAtPixels(Picture::Mark1, QSize(75, 75))));
+    }
+
+    // The image controls and the boat buttons show the pictures as drawn, at 1x and 2x from the prebuilt
+    // images and at 1.5x drawn on the spot.
+    void windowShowsThePicturesAsDrawn_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addRow("1x") << 1.0;
+        QTest::addRow("2x") << 2.0;
+        QTest::addRow("1.5x") << 1.5;
+    }
+
+    void windowShowsThePicturesAsDrawn()
+    {
+        QFETCH(qreal, scale);
+        FakePlatform platform;
+        kazetori::MainWindow window(platform);
+        for (auto [name, picture] : {std::pair{"Image7", Picture::IdleMark1},
+                 std::pair{"Image23", Picture::WarningMark}, std::pair{"Image1", Picture::Mark1}}) {
+            auto *image = window.findChild<QWidget *>(name);
+            QVERIFY(image);
+            QImage shown(image->size() * scale, QImage::Format_ARGB32_Premultiplied);
+            shown.setDevicePixelRatio(scale);
+            shown.fill(Qt::transparent);
+            image->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            QVERIFY2(samePixels(shown, kazetori::renderPicture(picture, scale)), name);
+        }
+        for (auto [name, picture] : {std::pair{"Command1", Picture::Face1}, std::pair{"Command31", Picture::FaceAny}}) {
+            auto *button = window.findChild<QPushButton *>(name);
+            QVERIFY(button);
+            const QImage icon = button->icon().pixmap(QSize(30, 30), scale).toImage();
+            QCOMPARE(icon.devicePixelRatio(), scale);
+            QVERIFY2(samePixels(icon, kazetori::renderPicture(picture, scale)), name);
+        }
     }
 
     void disabledFacesAreGreyed()

@@ -5,6 +5,7 @@
 #include "shell/image_control.h"
 #include "shell/picture_box.h"
 #include "shell/picture_icon.h"
+#include "shell/prebuilt_pictures.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -88,7 +89,7 @@ ImageControl::Painter painterOf(const ImageSource &source)
 {
     switch (source.kind) {
     case ImageSource::Small:
-        return [picture = source.picture](QPainter &p) { paintPicture(p, picture); };
+        return [picture = source.picture](QPainter &p) { showPicture(p, picture); };
     case ImageSource::Chart:
         return [entry = &chartEntry(source.pair)](QPainter &p) { paintChart(p, *entry); };
     case ImageSource::BlankChart:

@@ -1,5 +1,7 @@
 #include "shell/picture_icon.h"
 
+#include "shell/prebuilt_pictures.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -11,8 +13,8 @@ namespace kazetori {
 
 namespace {
 
-// Draws a picture at whatever size and scale it is asked for, when it is asked for: nothing is rendered at
-// start-up, and the three buttons of a boat share one cached rendering.
+// A picture at whatever size and scale it is asked for, when it is asked for: prebuilt at the sizes the
+// window and the desktop ask for, drawn at any other; the three buttons of a boat share one cached pixmap.
 class PictureIconEngine : public QIconEngine
 {
 public:
@@ -32,16 +34,17 @@ public:
     // Qt passes the size in device pixels, already multiplied by the scale.
     QPixmap scaledPixmap(const QSize &pixels, QIcon::Mode mode, QIcon::State, qreal scale) override
     {
-        const QString key = QStringLiteral("kazetori-picture-%1-%2x%3-%4")
+        const QString key = QStringLiteral("kazetori-icon-%1-%2x%3-%4-%5")
                                 .arg(int(m_picture))
                                 .arg(pixels.width())
                                 .arg(pixels.height())
-                                .arg(int(mode));
+                                .arg(int(mode))
+                                .arg(scale);
         QPixmap cached;
         if (QPixmapCache::find(key, &cached))
             return cached;
 
-        QPixmap pixmap = QPixmap::fromImage(renderAtPixels(m_picture, pixels));
+        QPixmap pixmap = picturePixmap(m_picture, pixels);
         if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
             // The desktop style's own greying, as for any other disabled icon.
             QStyleOption option;

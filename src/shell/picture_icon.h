@@ -1,5 +1,5 @@
-// Icons of the window's small pictures for its buttons and its title bar: drawn by the pictures' own code at
-// whatever size and scale the desktop asks for, and greyed by the desktop style when disabled.
+// Icons of the window's small pictures for its buttons and its title bar, at whatever size and scale the
+// desktop asks for (prebuilt_pictures.h), greyed by the desktop style when disabled.
 #pragma once
 
 #include "shell/pictures/pictures.h"

@@ -218,6 +218,49 @@ QSize pictureSize(Picture picture)
     return {50, 50};
 }
 
+QString pictureName(Picture picture)
+{
+    switch (picture) {
+    case Picture::WindowIcon:
+        return QStringLiteral("window-icon");
+    case Picture::FaceAny:
+        return QStringLiteral("face-any");
+    case Picture::AnyMark:
+        return QStringLiteral("any-mark");
+    case Picture::WarningMark:
+        return QStringLiteral("warning-mark");
+    case Picture::IdleMark1:
+    case Picture::IdleMark2:
+    case Picture::IdleMark3:
+        return QStringLiteral("idle-mark-%1").arg(boatOf(picture, Picture::IdleMark1));
+    case Picture::Face1:
+    case Picture::Face2:
+    case Picture::Face3:
+    case Picture::Face4:
+    case Picture::Face5:
+    case Picture::Face6:
+        return QStringLiteral("face-%1").arg(boatOf(picture, Picture::Face1));
+    case Picture::Mark1:
+    case Picture::Mark2:
+    case Picture::Mark3:
+    case Picture::Mark4:
+    case Picture::Mark5:
+    case Picture::Mark6:
+        return QStringLiteral("mark-%1").arg(boatOf(picture, Picture::Mark1));
+    }
+    return {};
+}
+
+QList<QSize> prebuiltSizes(Picture picture)
+{
+    const QSize own = pictureSize(picture);
+    if (picture == Picture::WindowIcon) {
+        // Qt's xcb window asks a scalable icon for 16, 32, 64 and 128 pixels, times the device pixel ratio.
+        return {{16, 16}, own, own * 2, {128, 128}, {256, 256}};
+    }
+    return {own, own * 2};
+}
+
 void paintPicture(QPainter &painter, Picture picture)
 {
     painter.save();

@@ -1,11 +1,16 @@
 // The window's small pictures: the icon, the boat button faces and the 50 x 50 marks of the mark boxes.
-// All are drawn in code in logical pixels, so they stay sharp at any device pixel ratio and no picture file is
-// read at run time. The window's image controls and buttons show them (shell/picture_icon.h makes icons of
-// them); the charts live in predict/chart_painter.h. Drawing only: nothing here knows the window.
+// All are drawn in code in logical pixels, so they stay sharp at any device pixel ratio; the build also draws
+// them at the sizes the window usually needs, so start-up shows them without drawing (see
+// shell/prebuilt_pictures.h). The charts live in predict/chart_painter.h. Drawing only: nothing here knows the
+// window.
 #pragma once
 
+#include "faces/faces.h"
+
 #include <QImage>
+#include <QList>
 #include <QSize>
+#include <array>
 
 class QPainter;
 
@@ -38,6 +43,14 @@ Picture boatFace(int boat);
 Picture boatMark(int boat);
 
 QSize pictureSize(Picture picture);
+// The picture's name in file names, such as "face-1" or "idle-mark-2".
+QString pictureName(Picture picture);
+// The faces whose glyphs the pictures draw.
+inline constexpr std::array<Face, 2> pictureFaces{Face::Arial, Face::Gothic};
+// The sizes in device pixels at which the build draws the picture for the window to show without drawing
+// (draw_pictures.cpp, shell/prebuilt_pictures.h): its own size at 1x and 2x, and for the window icon also
+// the sizes a desktop asks for when the window maps.
+QList<QSize> prebuiltSizes(Picture picture);
 // Draws the picture into the rectangle (0, 0, pictureSize) of the painter's logical coordinates.
 void paintPicture(QPainter &painter, Picture picture);
 QImage renderPicture(Picture picture, qreal devicePixelRatio = 1.0);

@@ -1,0 +1,49 @@
+// Build-time tool: draws every picture at the sizes prebuiltSizes() names, in the faces start-up chooses, into
+// NAME-PIXELS.png files, and lists those faces' families in faces.txt, one a line in the order of
+// pictureFaces. The shell compiles them in (shell/prebuilt_pictures.h).
+//   draw_pictures OUTPUT_DIR
+#include "shell/pictures/pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: draw_pictures OUTPUT_DIR\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.exists() && !QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "draw_pictures: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    kazetori::chooseFaceFamilies(QFontDatabase::families());
+    QByteArray families;
+    for (kazetori::Face face : kazetori::pictureFaces)
+        families += kazetori::faceFamily(face).toUtf8() + '\n';
+    const QString facesName = out.filePath(QStringLiteral("faces.txt"));
+    QFile faces(facesName);
+    if (!faces.open(QIODevice::WriteOnly) || faces.write(families) != families.size()) {
+        std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(facesName));
+        return 1;
+    }
+
+    for (int i = 0; i < kazetori::pictureCount; ++i) {
+        const auto picture = static_cast<kazetori::Picture>(i);
+        for (const QSize pixels : kazetori::prebuiltSizes(picture)) {
+            const QString name
+                = out.filePath(QStringLiteral("%1-%2.png").arg(kazetori::pictureName(picture)).arg(pixels.width()));
+            if (!kazetori::renderAtPixels(picture, pixels).save(name)) {
+                std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(name));
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
