@@ -130,11 +130,16 @@ QWidget *makeWidget(const ControlDef &def, QWidget *parent)
         return new QLineEdit(QString::fromUtf8(def.text), parent);
     case ControlKind::ComboBox: {
         auto *combo = new QComboBox(parent);
-        combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // The list is filled before the edit field exists, so no item is laid out as its text on the way.
         for (const char *name : stadiumNames())
             combo->addItem(QString::fromUtf8(name), 0);
         combo->setCurrentIndex(-1);
+        // An edit field of its own, not setEditable(true), which also builds the list's popup with its view
+        // and scroll bars: work and memory at start-up for a list that is never opened, the box being disabled.
+        auto *edit = new QLineEdit(combo);
+        edit->setPalette(combo->palette());
+        combo->setLineEdit(edit);
         combo->setEditText(QString::fromUtf8(def.text));
         return combo;
     }
