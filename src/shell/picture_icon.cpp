@@ -52,7 +52,8 @@ public:
             pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
         }
         pixmap.setDevicePixelRatio(scale);
-        QPixmapCache::insert(key, pixmap);
+        if (m_picture != Picture::WindowIcon) // asked for once a size, when a window maps
+            QPixmapCache::insert(key, pixmap);
         return pixmap;
     }
 

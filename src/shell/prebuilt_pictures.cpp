@@ -65,7 +65,9 @@ QPixmap picturePixmap(Picture picture, QSize pixels)
     if (image.isNull())
         image = renderAtPixels(picture, pixels);
     pixmap = QPixmap::fromImage(std::move(image));
-    QPixmapCache::insert(key, pixmap);
+    // A window asks for its icon once a size, when it maps; the other pictures are shown again and again.
+    if (picture != Picture::WindowIcon)
+        QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
