@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
+#include <cstring>
 
 // The resources live in this static library; the name is qt_add_resources' in CMakeLists.txt.
 static void initPictureResources()
@@ -51,7 +53,14 @@ QImage prebuiltPicture(Picture picture, QSize pixels)
 {
     if (!isPrebuilt(picture, pixels))
         return {};
-    return QImage(QStringLiteral(":/pictures/%1-%2.png").arg(pictureName(picture)).arg(pixels.width()));
+    // The pixels as the build laid them out in memory (draw_pictures.cpp).
+    const QResource resource(QStringLiteral(":/pictures/%1-%2.argb").arg(pictureName(picture)).arg(pixels.width()));
+    const QByteArray data = resource.uncompressedData();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || data.size() != image.sizeInBytes())
+        return {};
+    std::memcpy(image.bits(), data.constData(), std::size_t(data.size()));
+    return image;
 }
 
 QPixmap picturePixmap(Picture picture, QSize pixels)

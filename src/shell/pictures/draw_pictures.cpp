@@ -1,6 +1,9 @@
 // Build-time tool: draws every picture at the sizes prebuiltSizes() names, in the faces start-up chooses, into
-// NAME-PIXELS.png files, and lists those faces' families in faces.txt, one a line in the order of
+// NAME-PIXELS.argb files, and lists those faces' families in faces.txt, one a line in the order of
 // pictureFaces. The shell compiles them in (shell/prebuilt_pictures.h).
+// A file holds the image's pixels as QImage::Format_ARGB32_Premultiplied lays them out in memory, rows
+// top to bottom without padding, in the byte order of the machine the tool runs on, which is the one the
+// program is built for. rcc compresses them; unpacking one is much less work than decoding a PNG.
 //   draw_pictures OUTPUT_DIR
 #include "shell/pictures/pictures.h"
 
@@ -38,8 +41,12 @@ int main(int argc, char *argv[])
         const auto picture = static_cast<kazetori::Picture>(i);
         for (const QSize pixels : kazetori::prebuiltSizes(picture)) {
             const QString name
-                = out.filePath(QStringLiteral("%1-%2.png").arg(kazetori::pictureName(picture)).arg(pixels.width()));
-            if (!kazetori::renderAtPixels(picture, pixels).save(name)) {
+                = out.filePath(QStringLiteral("%1-%2.argb").arg(kazetori::pictureName(picture)).arg(pixels.width()));
+            const QImage image = kazetori::renderAtPixels(picture, pixels);
+            QFile file(name);
+            const auto size = image.sizeInBytes();
+            if (!file.open(QIODevice::WriteOnly)
+                || file.write(reinterpret_cast<const char *>(image.constBits()), size) != size) {
                 std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(name));
                 return 1;
             }
