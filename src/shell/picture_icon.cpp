@@ -52,8 +52,7 @@ public:
             pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
         }
         pixmap.setDevicePixelRatio(scale);
-        if (m_picture != Picture::WindowIcon) // asked for once a size, when a window maps
-            QPixmapCache::insert(key, pixmap);
+        QPixmapCache::insert(key, pixmap);
         return pixmap;
     }
 

@@ -74,9 +74,7 @@ QPixmap picturePixmap(Picture picture, QSize pixels)
     if (image.isNull())
         image = renderAtPixels(picture, pixels);
     pixmap = QPixmap::fromImage(std::move(image));
-    // A window asks for its icon once a size, when it maps; the other pictures are shown again and again.
-    if (picture != Picture::WindowIcon)
-        QPixmapCache::insert(key, pixmap);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

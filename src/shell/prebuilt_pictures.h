@@ -16,8 +16,7 @@ namespace kazetori {
 // The picture as the build drew it at that size in device pixels, or a null image where it did not or
 // drew it in other faces.
 QImage prebuiltPicture(Picture picture, QSize pixels);
-// The picture at that size in device pixels, prebuilt where it can be, else drawn; kept in QPixmapCache,
-// but for the window icon.
+// The picture at that size in device pixels, prebuilt where it can be, else drawn; kept in QPixmapCache.
 QPixmap picturePixmap(Picture picture, QSize pixels);
 // Paints the picture as paintPicture() does: from the prebuilt image where there is one for the device pixel
 // ratio of the painter's device, else drawn, which keeps it sharp at any scale.
