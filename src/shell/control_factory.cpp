@@ -75,6 +75,11 @@ void applyColours(QWidget *widget, const ControlDef &def)
     QPalette palette = widget->palette();
     const QColor fore = resolve(def.fore, palette);
     const QColor back = resolve(def.back, palette);
+    // Most controls keep the window's colours; setting an unchanged palette still costs its propagation.
+    if (!fore.isValid() && !back.isValid()) {
+        widget->setAutoFillBackground(false);
+        return;
+    }
     if (fore.isValid()) {
         palette.setColor(QPalette::WindowText, fore);
         palette.setColor(QPalette::Text, fore);
@@ -115,6 +120,10 @@ QWidget *makeWidget(const ControlDef &def, QWidget *parent)
     case ControlKind::Image: {
         auto *image = new ImageControl(parent);
         image->setPainter(painterOf(def.image));
+        // A small picture covers its whole square, so what lies under a shown one is not painted: the
+        // warning marks and the box's ground under the idle marks at start-up.
+        if (def.image.kind == ImageSource::Small)
+            image->setAttribute(Qt::WA_OpaquePaintEvent);
         return image;
     }
     case ControlKind::Button: {
