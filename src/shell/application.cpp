@@ -71,7 +71,8 @@ void configureApplication(QApplication &app)
     registerFontSubstitutes();
     // Exact names from the one list: hasFamily() would ask fontconfig, which sorts every font for a missing one.
     const QStringList installed = QFontDatabase::families();
-    for (const QString &warning : missingFontWarnings([&](const QString &family) { return installed.contains(family); }))
+    for (const QString &warning :
+        missingFontWarnings([&](const QString &family) { return installed.contains(family); }))
         qWarning().noquote() << warning;
     QFont font = windowFont(Face::Gothic);
     font.setPointSize(9);
