@@ -1,7 +1,8 @@
 // The floor for kazetori's start-up: a window of its size that shows the same start-up texts in the same four
-// faces, mapped onto the same stand-ins, and formats one date in the Japanese era calendar. Any program that
-// shows what kazetori shows pays at least this much, so budgets.sh reports it beside kazetori and the bare
-// window to tell the cost of the texts and faces from the cost of everything else.
+// faces, mapped onto the same stand-ins, and formats one date in the Japanese era calendar, with start-up
+// prepared as kazetori prepares it. Any program that shows what kazetori shows pays at least this much, so
+// budgets.sh reports it beside kazetori and the bare window to tell the cost of the texts and faces from the
+// cost of everything else.
 #include "shell/application.h"
 #include "shell/era_date.h"
 
@@ -31,6 +32,7 @@ QFont face(Face name, qreal points, bool bold)
 
 int main(int argc, char *argv[])
 {
+    kazetori::prepareStartUp();
     QApplication app(argc, argv);
     kazetori::configureApplication(app);
     QMainWindow window;

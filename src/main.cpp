@@ -12,6 +12,7 @@ int main(int argc, char *argv[])
         return *status;
     if (const auto status = kazetori::prepareEnvironment())
         return *status;
+    kazetori::prepareStartUp();
 
     // Qt gets the program's name alone, which X11 takes as the window's instance name, and none of the
     // arguments: its own options would let a command line restyle the window or make it read a style sheet.

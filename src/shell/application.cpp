@@ -1,15 +1,48 @@
 #include "shell/application.h"
 
 #include "faces/faces.h"
+#include "shell/era_date.h"
 #include "shell/picture_icon.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <thread>
+#ifdef KAZETORI_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace kazetori {
+
+namespace {
+std::jthread &preparation()
+{
+    static std::jthread thread;
+    return thread;
+}
+} // namespace
+
+void prepareStartUp()
+{
+#ifdef __GLIBC__
+    // One heap for all threads: an arena of the thread's own would keep fontconfig's and ICU's pages apart
+    // from the heap that reuses them, some 160 KiB more at the peak.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    preparation() = std::jthread([] {
+#ifdef KAZETORI_FONTCONFIG
+        FcInit();
+#endif
+        // The calendar data stays loaded for the date the window shows.
+        eraDateText(QDate::currentDate());
+    });
+}
 
 void registerFontSubstitutes()
 {
@@ -68,6 +101,9 @@ void configureApplication(QApplication &app)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kazetori.Kazetori"));
     // Before any box is built: a standard button takes its caption when it is created.
     installQtTranslation(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Fontconfig must be ready before Qt looks up a font, or Qt would read its configuration a second time.
+    if (preparation().joinable())
+        preparation().join();
     registerFontSubstitutes();
     // Exact names from the one list: hasFamily() would ask fontconfig, which sorts every font for a missing one.
     const QStringList installed = QFontDatabase::families();

@@ -15,6 +15,10 @@ class QCoreApplication;
 
 namespace kazetori {
 
+// Starts, on a thread of its own, start-up work that needs no Qt: fontconfig reads its configuration and
+// font caches, and ICU loads the era calendar. Called first thing in main(), it runs while QApplication
+// connects to the display; configureApplication() waits for it before the first font is looked up.
+void prepareStartUp();
 // Chooses the installed family that draws each named face (faces.h), and maps each face onto its stand-ins
 // for the texts that name the face itself.
 void registerFontSubstitutes();
