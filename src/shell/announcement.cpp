@@ -1,5 +1,7 @@
 #include "shell/announcement.h"
 
+#include "shell/accessible_factory.h"
+
 #include <QAccessibleWidget>
 
 namespace kazetori {
@@ -9,25 +11,14 @@ namespace {
 class AnnouncementAccessible : public QAccessibleWidget
 {
 public:
-    explicit AnnouncementAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Notification) { }
+    explicit AnnouncementAccessible(Announcement *widget) : QAccessibleWidget(widget, QAccessible::Notification) { }
 };
-
-QAccessibleInterface *announcementAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(Announcement::staticMetaObject.className()) && object->isWidgetType())
-        return new AnnouncementAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
 
 } // namespace
 
 Announcement::Announcement(QWidget *parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(announcementAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled)
+    installAccessibleInterface<Announcement, AnnouncementAccessible>();
     // Nothing to see or click: it only speaks.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,7 @@
 #include "shell/image_control.h"
 
+#include "shell/accessible_factory.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -23,22 +25,11 @@ public:
     }
 };
 
-QAccessibleInterface *imageControlAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(ImageControl::staticMetaObject.className()) && object->isWidgetType())
-        return new ImageControlAccessible(static_cast<ImageControl *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(imageControlAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled)
+    installAccessibleInterface<ImageControl, ImageControlAccessible>();
 }
 
 void ImageControl::setPainter(Painter painter)

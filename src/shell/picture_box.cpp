@@ -1,5 +1,7 @@
 #include "shell/picture_box.h"
 
+#include "shell/accessible_factory.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -13,22 +15,11 @@ public:
     explicit PictureBoxAccessible(PictureBox *box) : QAccessibleWidget(box, box->accessibleRole()) { }
 };
 
-QAccessibleInterface *pictureBoxAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(PictureBox::staticMetaObject.className()) && object->isWidgetType())
-        return new PictureBoxAccessible(static_cast<PictureBox *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 PictureBox::PictureBox(QAccessible::Role role, QWidget *parent) : QFrame(parent), m_role(role)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(pictureBoxAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled)
+    installAccessibleInterface<PictureBox, PictureBoxAccessible>();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
