@@ -52,14 +52,19 @@ const std::array<FaceStandIn, 4> &faceStandIns()
     return standIns;
 }
 
-void chooseFaceFamilies(const QStringList &installedFamilies)
+QSet<QString> familyNames(const QStringList &installedFamilies)
 {
-    // A family that several foundries make is listed once for each, as "Family [Foundry]".
-    QSet<QString> installed;
+    QSet<QString> names;
     for (const QString &family : installedFamilies) {
         const qsizetype foundry = family.indexOf(QLatin1String(" ["));
-        installed.insert(foundry < 0 ? family : family.left(foundry));
+        names.insert(foundry < 0 ? family : family.left(foundry));
     }
+    return names;
+}
+
+void chooseFaceFamilies(const QStringList &installedFamilies)
+{
+    const QSet<QString> installed = familyNames(installedFamilies);
     for (const FaceStandIn &entry : faceStandIns()) {
         FamilyChoice &choice = choiceOf(entry.face);
         const QString name = faceName(entry.face);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -34,6 +35,8 @@ const std::array<FaceStandIn, 4> &faceStandIns();
 // installed has it sort every installed font as a fallback, and its aliases would take Liberation Sans for
 // an installed Arial.
 void chooseFaceFamilies(const QStringList &installedFamilies);
+// The family names in such a list, each once: a family several foundries make is listed as "Family [Foundry]".
+QSet<QString> familyNames(const QStringList &installedFamilies);
 // The family that draws the face: the one chosen at start-up, or the face's own name before.
 QString faceFamily(Face face);
 // A font of the face's family. Without glyph fallback where that family is the face's first stand-in, which

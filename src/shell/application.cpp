@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QSet>
 #include <QTranslator>
 #include <thread>
 #ifdef KAZETORI_FONTCONFIG
@@ -44,10 +45,9 @@ void prepareStartUp()
     });
 }
 
-void registerFontSubstitutes()
+void registerFontSubstitutes(const QStringList &installedFamilies)
 {
-    // One look at the list of installed families, not a fontconfig query for each face.
-    chooseFaceFamilies(QFontDatabase::families());
+    chooseFaceFamilies(installedFamilies);
     for (const FaceStandIn &entry : faceStandIns()) {
         // For the texts that name a face itself, as the charts do. Qt tries a face itself before its
         // substitutes, so an installed face still wins.
@@ -104,9 +104,11 @@ void configureApplication(QApplication &app)
     // Fontconfig must be ready before Qt looks up a font, or Qt would read its configuration a second time.
     if (preparation().joinable())
         preparation().join();
-    registerFontSubstitutes();
-    // Exact names from the one list: hasFamily() would ask fontconfig, which sorts every font for a missing one.
-    const QStringList installed = QFontDatabase::families();
+    // One look at the list of installed families, by exact name: hasFamily() would ask fontconfig, which sorts
+    // every installed font as a fallback for a face that is missing.
+    const QStringList listed = QFontDatabase::families();
+    registerFontSubstitutes(listed);
+    const QSet<QString> installed = familyNames(listed);
     for (const QString &warning :
         missingFontWarnings([&](const QString &family) { return installed.contains(family); }))
         qWarning().noquote() << warning;

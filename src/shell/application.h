@@ -19,9 +19,9 @@ namespace kazetori {
 // font caches, and ICU loads the era calendar. Called first thing in main(), it runs while QApplication
 // connects to the display; configureApplication() waits for it before the first font is looked up.
 void prepareStartUp();
-// Chooses the installed family that draws each named face (faces.h), and maps each face onto its stand-ins
-// for the texts that name the face itself.
-void registerFontSubstitutes();
+// Chooses, from the installed families as QFontDatabase::families() lists them, the family that draws each
+// named face (faces.h), and maps each face onto its stand-ins for the texts that name the face itself.
+void registerFontSubstitutes(const QStringList &installedFamilies);
 // One line for each package whose face would stand in for a face of the window that is not installed either:
 // without it that face's texts fall back to whatever fontconfig finds, boxes at worst.
 QStringList missingFontWarnings(const std::function<bool(const QString &family)> &isInstalled);
