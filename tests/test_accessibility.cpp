@@ -1,11 +1,8 @@
 // What a screen reader is told: each mark box names what it shows, only the picture on top of a box counts as
 // showing, and the result area gives the text form of the tip or chart on view, which a notification announces
 // as it appears.
-#include "fake_platform.h"
-#include "find_control.h"
 #include "shell/announcement.h"
-#include "shell/application.h"
-#include "shell/main_window.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,25 +25,10 @@ private:
     QStringList &m_names;
 };
 
-class TestAccessibility : public QObject
+class TestAccessibility : public WindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
-
-    void init()
-    {
-        m_platform = std::make_unique<FakePlatform>();
-        m_window = std::make_unique<kazetori::MainWindow>(*m_platform);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_platform.reset();
-    }
-
     void markBoxesNameWhatTheyShow_data()
     {
         QTest::addColumn<QStringList>("clicks");
@@ -181,10 +163,6 @@ private slots:
         QCOMPARE(spoken, announced);
         QCOMPARE(iface->state().invisible, announced.isEmpty());
     }
-
-private:
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<kazetori::MainWindow> m_window;
 };
 
 QTEST_MAIN(TestAccessibility)
