@@ -43,6 +43,10 @@ private slots:
         QTest::addRow("single-digit month and day") << QDate(2024, 6, 5) << "令和6年6月5日(水)";
         QTest::addRow("last day of Showa") << QDate(1989, 1, 7) << "昭和64年1月7日(土)";
         QTest::addRow("first day of Heisei reads year 1") << QDate(1989, 1, 8) << "平成1年1月8日(日)";
+        // Before 1970, and eras further back in ICU's list of names.
+        QTest::addRow("last day of Meiji") << QDate(1912, 7, 29) << "明治45年7月29日(月)";
+        QTest::addRow("first day of Taisho reads year 1") << QDate(1912, 7, 30) << "大正1年7月30日(火)";
+        QTest::addRow("first day of Showa reads year 1") << QDate(1926, 12, 25) << "昭和1年12月25日(土)";
         QTest::addRow("year end") << QDate(2026, 12, 31) << "令和8年12月31日(木)";
         QTest::addRow("leap day") << QDate(2024, 2, 29) << "令和6年2月29日(木)";
     }

@@ -4,9 +4,8 @@
 #include <cstring>
 #include <memory>
 #include <unicode/calendar.h>
-#include <unicode/dtfmtsym.h>
-#include <unicode/gregocal.h>
 #include <unicode/timezone.h>
+#include <unicode/ures.h>
 
 namespace kazetori {
 
@@ -15,6 +14,23 @@ namespace {
 QString fromIcu(const icu::UnicodeString &text)
 {
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+// The era's name as the Japanese locale writes it beside a year, "令和". Read from the locale's own list
+// rather than through DateFormatSymbols, which would load every month, weekday and pattern name of the
+// calendar as well, some 0.4 MiB, for this one word.
+QString eraName(int era)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const auto closer = [](UResourceBundle *bundle) { ures_close(bundle); };
+    std::unique_ptr<UResourceBundle, decltype(closer)> names(ures_open(nullptr, "ja", &status), closer);
+    for (const char *key : {"calendar", "japanese", "eras", "abbreviated"})
+        ures_getByKey(names.get(), key, names.get(), &status);
+    int32_t length = 0;
+    const UChar *name = ures_getStringByIndex(names.get(), era, &length, &status);
+    if (U_FAILURE(status))
+        return {};
+    return fromIcu(icu::UnicodeString(name, length));
 }
 
 } // namespace
@@ -29,25 +45,20 @@ std::optional<EraYear> icuEraYear(QDate date)
     // Without its data ICU quietly hands out a Gregorian calendar, whose eras are BC and AD.
     if (U_FAILURE(status) || std::strcmp(calendar->getType(), "japanese") != 0)
         return std::nullopt;
-    calendar->clear();
-    icu::GregorianCalendar gregorian(*icu::TimeZone::getGMT(), icu::Locale::getRoot(), status);
-    gregorian.clear();
-    gregorian.set(date.year(), date.month() - 1, date.day());
-    const UDate instant = gregorian.getTime(status);
-    calendar->setTime(instant, status);
+    // Midnight UTC of the day, counted from the Unix epoch as ICU counts, without a Gregorian calendar of
+    // its own to convert it.
+    constexpr qint64 unixEpochJulianDay = 2440588;
+    calendar->setTime(static_cast<UDate>(date.toJulianDay() - unixEpochJulianDay) * U_MILLIS_PER_DAY, status);
 
     // Fields, not a formatted pattern: ICU's Japanese patterns print the first year of an era as 元年.
     const int era = calendar->get(UCAL_ERA, status);
     const int eraYear = calendar->get(UCAL_YEAR, status);
-    icu::DateFormatSymbols symbols(icu::Locale("ja_JP"), "japanese", status);
     if (U_FAILURE(status))
         return std::nullopt;
-
-    int eraCount = 0;
-    const icu::UnicodeString *eraNames = symbols.getEraNames(eraCount);
-    if (era < 0 || era >= eraCount || eraNames[era].isEmpty())
+    const QString name = eraName(era);
+    if (name.isEmpty())
         return std::nullopt;
-    return EraYear{fromIcu(eraNames[era]), eraYear};
+    return EraYear{name, eraYear};
 }
 
 QString eraDateText(QDate date, std::optional<EraYear> (*eraOf)(QDate))
