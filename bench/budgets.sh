@@ -47,6 +47,26 @@ measure() {
     fi
 }
 
+# Prints how busy other work keeps the CPUs, in percent, over one second.
+busy_percent() {
+    local before after
+    before=$(head -n 1 /proc/stat)
+    sleep 1
+    after=$(head -n 1 /proc/stat)
+    awk -v before="$before" -v after="$after" 'BEGIN {
+        split(before, b); split(after, a)
+        for (i = 2; i <= 9; ++i) total += a[i] - b[i]
+        idle = (a[5] - b[5]) + (a[6] - b[6])
+        printf "%d\n", (total > 0 ? 100 * (total - idle) / total : 0)
+    }'
+}
+# Kazetori and the floor window start with two threads at once and lose the second core to other work, while
+# the bare window has one: on a busy machine the ratios grow and say nothing about the program.
+busy=$(busy_percent)
+if [ "$busy" -ge 20 ]; then
+    echo "budgets: other work keeps the CPUs $busy% busy; judge the budgets on an otherwise idle machine" >&2
+fi
+
 for name in "${order[@]}"; do measure "$name" >/dev/null; done # warm the caches for all alike
 [ "$runs" -lt 41 ] && echo "budgets: only $runs rounds; the intervals are too wide to judge the budgets on" >&2
 printf 'budgets: %d rounds ' "$runs" >&2
