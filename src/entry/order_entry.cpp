@@ -11,8 +11,10 @@ constexpr int secondRowCodeOffset = 8;
 
 OrderEntry::OrderEntry()
 {
-    m_rows[index(PlaceRow::FirstPlace)].code = "0";
-    m_rows[index(PlaceRow::SecondPlace)].code = "0";
+    // assign(1, '0') rather than = "0": GCC 12 warns, wrongly, of overlapping copies (-Wrestrict) when an
+    // optimised build inlines the assignment of a literal.
+    m_rows[index(PlaceRow::FirstPlace)].code.assign(1, '0');
+    m_rows[index(PlaceRow::SecondPlace)].code.assign(1, '0');
 }
 
 int OrderEntry::chooseBoat(PlaceRow row, int boat)
