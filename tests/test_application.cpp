@@ -84,6 +84,17 @@ private slots:
             kazetori::missingFontWarnings([&](const QString &family) { return installed.contains(family); }), warnings);
     }
 
+    // On the fonts the build installs, every face is drawn by its first stand-in and no font is reported
+    // missing. CTest runs this on a Japanese desktop too, where Qt lists the IPA and Motoya families by their
+    // Japanese names alone.
+    void theInstalledStandInsDrawTheFaces()
+    {
+        QTest::failOnWarning(QRegularExpression("^kazetori: font "));
+        kazetori::configureApplication(*qobject_cast<QApplication *>(qApp));
+        for (const kazetori::FaceStandIn &entry : kazetori::faceStandIns())
+            QCOMPARE(kazetori::faceFamily(entry.face), entry.standIns.first());
+    }
+
     void everyStandInNamesItsPackage()
     {
         for (const kazetori::FaceStandIn &entry : kazetori::faceStandIns()) {

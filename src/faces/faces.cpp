@@ -1,7 +1,11 @@
 #include "faces/faces.h"
 
+#include <QFontDatabase>
 #include <QSet>
 #include <algorithm>
+#ifdef KAZETORI_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace kazetori {
 
@@ -50,6 +54,28 @@ const std::array<FaceStandIn, 4> &faceStandIns()
         {Face::Decorative, {QStringLiteral("MotoyaLMaru"), QStringLiteral("IPAPGothic")}, "fonts-motoya-l-maruberi"},
     }};
     return standIns;
+}
+
+QStringList installedFamilies()
+{
+#ifdef KAZETORI_FONTCONFIG
+    FcPattern *anyFont = FcPatternCreate();
+    FcObjectSet *familyOnly = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet *fonts = FcFontList(nullptr, anyFont, familyOnly);
+    FcObjectSetDestroy(familyOnly);
+    FcPatternDestroy(anyFont);
+    if (fonts) {
+        QStringList names;
+        for (int i = 0; i < fonts->nfont; ++i) {
+            FcChar8 *name = nullptr;
+            for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &name) == FcResultMatch; ++k)
+                names.append(QString::fromUtf8(reinterpret_cast<const char *>(name)));
+        }
+        FcFontSetDestroy(fonts);
+        return names;
+    }
+#endif
+    return QFontDatabase::families();
 }
 
 QSet<QString> familyNames(const QStringList &installedFamilies)

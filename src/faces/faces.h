@@ -29,10 +29,14 @@ struct FaceStandIn
 
 const std::array<FaceStandIn, 4> &faceStandIns();
 
-// Start-up: picks the family that draws each face from the installed families (as QFontDatabase::families()
-// lists them): the face itself, else its first installed stand-in, else the face's own name, left to the
-// font substitutes and glyph fallback. Exact names only: asking fontconfig about a face that is not
-// installed has it sort every installed font as a fallback, and its aliases would take Liberation Sans for
+// Every name of every installed family, in each language its fonts give one. QFontDatabase::families() lists
+// a family once, by its name in the desktop's language: on a Japanese desktop IPAPGothic is "IPA Pゴシック"
+// there, and a stand-in looked for by its own name would seem missing. Qt finds a family by any of them.
+QStringList installedFamilies();
+// Start-up: picks the family that draws each face from the installed families (as installedFamilies() or
+// QFontDatabase::families() lists them): the face itself, else its first installed stand-in, else the
+// face's own name, left to the font substitutes and glyph fallback. Exact names only: asking fontconfig about a face
+// that is not installed has it sort every installed font as a fallback, and its aliases would take Liberation Sans for
 // an installed Arial.
 void chooseFaceFamilies(const QStringList &installedFamilies);
 // The family names in such a list, each once: a family several foundries make is listed as "Family [Foundry]".

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QSet>
 #include <QTranslator>
@@ -106,7 +105,7 @@ void configureApplication(QApplication &app)
         preparation().join();
     // One look at the list of installed families, by exact name: hasFamily() would ask fontconfig, which sorts
     // every installed font as a fallback for a face that is missing.
-    const QStringList listed = QFontDatabase::families();
+    const QStringList listed = installedFamilies();
     registerFontSubstitutes(listed);
     const QSet<QString> installed = familyNames(listed);
     for (const QString &warning :

@@ -19,7 +19,7 @@ namespace kazetori {
 // font caches, and ICU loads the era calendar. Called first thing in main(), it runs while QApplication
 // connects to the display; configureApplication() waits for it before the first font is looked up.
 void prepareStartUp();
-// Chooses, from the installed families as QFontDatabase::families() lists them, the family that draws each
+// Chooses, from the installed families as installedFamilies() lists them, the family that draws each
 // named face (faces.h), and maps each face onto its stand-ins for the texts that name the face itself.
 void registerFontSubstitutes(const QStringList &installedFamilies);
 // One line for each package whose face would stand in for a face of the window that is not installed either:

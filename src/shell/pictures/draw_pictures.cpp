@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -26,7 +25,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    kazetori::chooseFaceFamilies(QFontDatabase::families());
+    kazetori::chooseFaceFamilies(kazetori::installedFamilies());
     QByteArray families;
     for (kazetori::Face face : kazetori::pictureFaces)
         families += kazetori::faceFamily(face).toUtf8() + '\n';
