@@ -34,10 +34,10 @@ const std::array<FaceStandIn, 4> &faceStandIns();
 // there, and a stand-in looked for by its own name would seem missing. Qt finds a family by any of them.
 QStringList installedFamilies();
 // Start-up: picks the family that draws each face from the installed families (as installedFamilies() or
-// QFontDatabase::families() lists them): the face itself, else its first installed stand-in, else the
-// face's own name, left to the font substitutes and glyph fallback. Exact names only: asking fontconfig about a face
-// that is not installed has it sort every installed font as a fallback, and its aliases would take Liberation Sans for
-// an installed Arial.
+// QFontDatabase::families() lists them): the face itself, else its first installed stand-in, else the face's
+// own name, left to the font substitutes and glyph fallback. Exact names only: asking fontconfig about a face
+// that is not installed has it sort every installed font as a fallback, and its aliases would take Liberation
+// Sans for an installed Arial.
 void chooseFaceFamilies(const QStringList &installedFamilies);
 // The family names in such a list, each once: a family several foundries make is listed as "Family [Foundry]".
 QSet<QString> familyNames(const QStringList &installedFamilies);
