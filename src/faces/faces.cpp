@@ -56,6 +56,13 @@ const std::array<FaceStandIn, 4> &faceStandIns()
     return standIns;
 }
 
+void loadFontconfig()
+{
+#ifdef KAZETORI_FONTCONFIG
+    FcInit();
+#endif
+}
+
 QStringList installedFamilies()
 {
 #ifdef KAZETORI_FONTCONFIG

@@ -29,6 +29,9 @@ struct FaceStandIn
 
 const std::array<FaceStandIn, 4> &faceStandIns();
 
+// Has fontconfig read its configuration and font caches now, as Qt would when it first looks up a font; a
+// start-up thread calls it while Qt connects to the display. Does nothing where Qt does without fontconfig.
+void loadFontconfig();
 // Every name of every installed family, in each language its fonts give one. QFontDatabase::families() lists
 // a family once, by its name in the desktop's language: on a Japanese desktop IPAPGothic is "IPA Pゴシック"
 // there, and a stand-in looked for by its own name would seem missing. Qt finds a family by any of them.

@@ -11,9 +11,6 @@
 #include <QSet>
 #include <QTranslator>
 #include <thread>
-#ifdef KAZETORI_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -36,9 +33,7 @@ void prepareStartUp()
     mallopt(M_ARENA_MAX, 1);
 #endif
     preparation() = std::jthread([] {
-#ifdef KAZETORI_FONTCONFIG
-        FcInit();
-#endif
+        loadFontconfig();
         // The calendar data stays loaded for the date the window shows.
         eraDateText(QDate::currentDate());
     });
