@@ -3,8 +3,8 @@
 // prepared as kazetori prepares it. Any program that shows what kazetori shows pays at least this much, so
 // budgets.sh reports it beside kazetori and the bare window to tell the cost of the texts and faces from the
 // cost of everything else.
-#include "shell/application.h"
-#include "shell/era_date.h"
+#include "app/start_up.h"
+#include "core/era_date.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,7 +22,7 @@ using kazetori::Face;
 
 QFont face(Face name, qreal points, bool bold)
 {
-    QFont font = kazetori::windowFont(name);
+    QFont font = kazetori::faceFont(name);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -1,10 +1,10 @@
 // Speed of the things a user waits for, offscreen: building the window to its first paint, drawing charts,
 // a Command24 click to the repainted result area, and the order-entry operations. Run by `make bench`,
 // which reports the median of repeated runs.
-#include "entry/order_entry.h"
-#include "predict/chart_painter.h"
-#include "shell/application.h"
-#include "shell/main_window.h"
+#include "app/start_up.h"
+#include "core/order_entry.h"
+#include "gui/main_window.h"
+#include "render/chart_painter.h"
 
 #include <QApplication>
 #include <QLineEdit>

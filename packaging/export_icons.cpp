@@ -1,7 +1,7 @@
 // Build-time tool: writes the window icon, drawn by the program's own code, in the forms a desktop installs
 // it in: a scalable SVG, PNGs at the usual theme sizes and a Windows .ico.
 //   export_icons OUTPUT_DIR
-#include "shell/pictures/pictures.h"
+#include "render/pictures.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,7 +2,7 @@
 // reports a fixed date and time.
 #pragma once
 
-#include "shell/platform.h"
+#include "gui/platform.h"
 
 #include <QList>
 #include <functional>

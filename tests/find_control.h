@@ -1,6 +1,6 @@
-// How the window tests find a control: by the name the window's description gives it, "Label1(0)" for a
-// member of a control array, with the type the test needs. FIND_CONTROL fails the test with the control's
-// name when the window has no such control, where an unchecked pointer would crash the whole program.
+// How the window tests find a control: by its object name, "Label1(0)" for a member of a control array, with the type
+// the test needs. FIND_CONTROL fails the test with the control's name when the window has no such control, where an
+// unchecked pointer would crash the whole program.
 #pragma once
 
 #include <QObject>

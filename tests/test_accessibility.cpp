@@ -1,7 +1,7 @@
 // What a screen reader is told: each mark box names what it shows, only the picture on top of a box counts as
 // showing, and the result area gives the text form of the tip or chart on view, which a notification announces
 // as it appears.
-#include "shell/announcement.h"
+#include "gui/accessible/announcement.h"
 #include "window_test.h"
 
 #include <QAccessible>
@@ -120,8 +120,13 @@ private slots:
                              "でもその後はもう来ません。");
         QCOMPARE(iface->text(QAccessible::Description), chart);
 
+        // A tip is read from its label, once: the area itself then says nothing more.
         QTest::mouseClick(tipButton, Qt::LeftButton);
-        const QString tip = iface->text(QAccessible::Description);
+        QCOMPARE(iface->text(QAccessible::Description), QString());
+        FIND_CONTROL(tipLabel, QWidget, m_window.get(), "Label4");
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(tipLabel);
+        QVERIFY(label);
+        const QString tip = label->text(QAccessible::Name);
         QVERIFY2(tip.startsWith(QStringLiteral("「３－５」の次レースの予想は ①")), qPrintable(tip));
         QVERIFY2(!tip.contains(QChar(0x3000)) && !tip.contains(QStringLiteral("  ")), qPrintable(tip));
     }

@@ -1,6 +1,6 @@
 // The tips: each text against the lengths and runs of blanks written down for it, which catches a dropped or
 // wrongly wide space, and the heading every text opens with.
-#include "predict/advice_table.h"
+#include "core/advice_table.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,7 +1,7 @@
 // The application-wide set-up: Qt's own button captions in Japanese whatever the locale, Qt's English when
 // its translation is missing, and one warning for each font package whose face the window would lack.
-#include "shell/application.h"
-#include "shell/message_boxes.h"
+#include "app/start_up.h"
+#include "gui/message_boxes.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -93,6 +93,16 @@ private slots:
         kazetori::configureApplication(*qobject_cast<QApplication *>(qApp));
         for (const kazetori::FaceStandIn &entry : kazetori::faceStandIns())
             QCOMPARE(kazetori::faceFamily(entry.face), entry.standIns.first());
+    }
+
+    // The desktop entry, the metainfo and the window class name the program alike.
+    void identity()
+    {
+        kazetori::configureApplication(*qobject_cast<QApplication *>(qApp));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.kazetori.Kazetori"));
+        // X11 takes the window class from the application name; docks match it to the entry's StartupWMClass.
+        QCOMPARE(QApplication::applicationName(), QGuiApplication::desktopFileName());
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
     }
 
     void everyStandInNamesItsPackage()

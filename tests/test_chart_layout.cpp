@@ -1,8 +1,8 @@
 // The laid-out charts read as a user reads them, for every pair against its row of the chart table: each
 // percentage's text beside its rank's square, the digits in the squares, the rank the cut line follows and the
 // pieces of each advice line in order inside the box; and an advice line too long for the box narrowed to fit.
-#include "faces/faces.h"
-#include "predict/chart_layout.h"
+#include "render/chart_layout.h"
+#include "render/faces.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -2,9 +2,9 @@
 // the right edge of each percentage's ink, the corners of the advice box and its lines, the digit in every
 // square, at 1x and at 2x; and a chart drawn from what is kept of it against one drawn afresh. What the chart
 // says (texts, digits, ranks) is read from its layout in test_chart_layout.
-#include "predict/boat_colour.h"
-#include "predict/chart_layout.h"
-#include "predict/chart_painter.h"
+#include "render/boat_colour.h"
+#include "render/chart_layout.h"
+#include "render/chart_painter.h"
 
 #include <QFont>
 #include <QGuiApplication>

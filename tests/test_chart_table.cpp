@@ -1,5 +1,5 @@
 // The chart table against the rules its content keeps, and against a few of its rows written down here.
-#include "predict/chart_table.h"
+#include "core/chart_table.h"
 
 #include <QtTest>
 #include <set>

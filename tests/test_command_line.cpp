@@ -1,6 +1,6 @@
 // The command line: --help and --version answer and end the program, anything else is refused with status 2
 // and a line that names it, and only an empty command line opens the window.
-#include "shell/command_line.h"
+#include "core/command_line.h"
 
 #include <QtTest>
 

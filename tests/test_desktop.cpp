@@ -2,9 +2,10 @@
 // contrast with the ground it stands on, and Return presses the focused button as Space does.
 #include "fake_platform.h"
 #include "find_control.h"
-#include "shell/application.h"
-#include "shell/main_window.h"
-#include "shell/window_palette.h"
+#include "gui/look.h"
+#include "gui/main_window.h"
+#include "gui/window_palette.h"
+#include "render/faces.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -51,7 +52,7 @@ class TestDesktop : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
+    void initTestCase() { kazetori::setUpLook(*qobject_cast<QApplication *>(qApp), kazetori::installedFamilies()); }
 
     void textsStayReadable_data()
     {

@@ -1,7 +1,7 @@
 // Before Qt starts: which display the program finds from the environment, and the one line it prints when it
 // finds none; and when libdbus is kept from launching a session bus of its own. The system is answered by
 // fakes: a set of installed platform plugins, of X displays that open and of Wayland sockets that accept.
-#include "shell/environment.h"
+#include "app/environment.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The era date and clock texts, including both era changes of recent times and the first year of an era,
 // which must read as 1, not 元; and the Western year that stands in when ICU cannot name the era. CTest runs
 // this in a time zone ahead of UTC and in one behind it.
-#include "shell/era_date.h"
+#include "core/era_date.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Which family draws each face, chosen from a list of installed families as start-up sees it: the face
 // itself, else its first installed stand-in, and glyph fallback only where that family may lack characters.
-#include "faces/faces.h"
+#include "render/faces.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Leaving the program: every way out asks once, Yes ends at once, No beeps and changes nothing; and the real
 // question box answers only through its buttons.
-#include "shell/message_boxes.h"
+#include "gui/message_boxes.h"
 #include "window_test.h"
 
 #include <QAbstractButton>

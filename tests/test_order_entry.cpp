@@ -1,6 +1,6 @@
 // The order-entry rules on their own, with no window: click sequences and the rows, codes and conflicts
 // they leave.
-#include "entry/order_entry.h"
+#include "core/order_entry.h"
 
 #include <QtTest>
 #include <stdexcept>

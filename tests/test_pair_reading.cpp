@@ -1,6 +1,6 @@
 // Reading the two code fields: every outcome, the numeric comparison, and any text that is not a plain
 // numeral, which must read as no match rather than as a wrong pair.
-#include "predict/pair_reading.h"
+#include "core/pair_reading.h"
 
 #include <QtTest>
 #include <string>

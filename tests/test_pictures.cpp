@@ -3,10 +3,11 @@
 // reader can tell apart.
 #include "fake_platform.h"
 #include "find_control.h"
-#include "shell/application.h"
-#include "shell/main_window.h"
-#include "shell/picture_icon.h"
-#include "shell/prebuilt_pictures.h"
+#include "gui/look.h"
+#include "gui/main_window.h"
+#include "gui/picture_icon.h"
+#include "render/faces.h"
+#include "render/prebuilt_pictures.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -51,7 +52,7 @@ class TestPictures : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
+    void initTestCase() { kazetori::setUpLook(*qobject_cast<QApplication *>(qApp), kazetori::installedFamilies()); }
 
     void sizes()
     {

@@ -1,6 +1,6 @@
 // The two prediction buttons in the real window: what each outcome of the pair reading does to the result
 // area, the refusal box, and how the tip and the charts cover one another.
-#include "predict/advice_table.h"
+#include "core/advice_table.h"
 #include "window_test.h"
 
 #include <QApplication>
@@ -40,7 +40,7 @@ private slots:
         }
     }
 
-    // Steps are button names, or "Text2=…" to put a text straight into a hidden field.
+    // Steps are button names, or "Text4=…" to put a text straight into a hidden field.
     void command22_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -48,14 +48,15 @@ private slots:
         QTest::addColumn<bool>("blankShown");
         QTest::addColumn<int>("notices");
 
-        QTest::addRow("nothing chosen shows the blank and keeps the caption")
-            << QStringList{"Label4=前の文", "Command22"} << "前の文" << true << 0;
+        QTest::addRow("nothing chosen shows the blank") << QStringList{"Command22"} << "" << true << 0;
         QTest::addRow("a pair shows its tip over the blank")
             << QStringList{"Command3", "Command13", "Command22"} << tipOf(3, 5) << true << 0;
         QTest::addRow("only a first-place boat: nothing") << QStringList{"Command3", "Command22"} << "" << false << 0;
         QTest::addRow("only a second-place boat: nothing") << QStringList{"Command11", "Command22"} << "" << false << 0;
         QTest::addRow("the same boat twice is refused once and changes nothing")
-            << QStringList{"Label4=前の文", "Command4", "Command12", "Command22"} << "前の文" << false << 1;
+            << QStringList{"Command4", "Command12", "Command22"} << "" << false << 1;
+        QTest::addRow("a refused tip leaves the last one")
+            << QStringList{"Command1", "Command10", "Command22", "Command2", "Command22"} << tipOf(1, 2) << true << 1;
         QTest::addRow("one tip replaces another whole")
             << QStringList{"Command1", "Command10", "Command22", "Command2", "Command9", "Command22"} << tipOf(2, 1)
             << true << 0;
@@ -67,8 +68,6 @@ private slots:
             << QStringList{"Text4=3", "Command1", "Command12", "Command22"} << tipOf(1, 4) << true << 0;
         QTest::addRow("a warned row still gives its pair")
             << QStringList{"Command2", "Command10", "Command5", "Command22"} << tipOf(5, 2) << true << 0;
-        QTest::addRow("a field that is not a numeral reads as no match")
-            << QStringList{"Text2=3a", "Text3=13", "Command22"} << "" << false << 0;
     }
 
     void command22()
@@ -107,7 +106,7 @@ private slots:
         QTest::addRow("pair 3-5 shows Image39")
             << QStringList{"Command3", "Command13", "Command24"} << QList<int>{39} << "" << 0;
         QTest::addRow("only a first-place boat empties the area")
-            << QStringList{"Command24", "Label4=前の文", "Command3", "Command24"} << QList<int>{} << "" << 0;
+            << QStringList{"Command24", "Command3", "Command24"} << QList<int>{} << "" << 0;
         QTest::addRow("only a second-place boat empties the area")
             << QStringList{"Command11", "Command24"} << QList<int>{} << "" << 0;
         QTest::addRow("the same boat twice empties the area and is refused once")
@@ -202,8 +201,6 @@ private:
                 const QString text = step.section('=', 1);
                 if (auto *field = findControl<QLineEdit>(m_window.get(), name))
                     field->setText(text);
-                else if (auto *label = findControl<QLabel>(m_window.get(), name))
-                    label->setText(text);
                 else
                     return missingControl<QWidget>(m_window.get(), name);
                 continue;

@@ -1,9 +1,11 @@
-// Thousands of random clicks on every control of the real window, from a fixed seed, with the session's
-// rules checked after each one against a small model kept here. A failure prints the seed and the clicks.
+// Thousands of random clicks on every control of the real window, from a fixed seed, with what the window shows
+// checked after each one against the model of session_model.h. A failure prints the seed and the clicks.
 #include "fake_platform.h"
 #include "find_control.h"
-#include "shell/application.h"
-#include "shell/main_window.h"
+#include "gui/look.h"
+#include "gui/main_window.h"
+#include "render/faces.h"
+#include "session_model.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,20 +23,6 @@ using kazetori::MainWindow;
 using Answer = kazetori::Platform::Answer;
 
 namespace {
-
-// What the session should look like, kept apart from the program's own model.
-struct Expected
-{
-    std::array<int, 2> choice{0, 0}; // 0: nothing chosen
-    std::array<bool, 2> warning{true, true};
-    QString text2 = QStringLiteral("0");
-    QString text3 = QStringLiteral("0");
-    int beeps = 0;
-    int notices = 0;
-    int questions = 0;
-    QList<int> resultShown; // the visible pictures of the result area, in number order
-    QString tipHeading; // what Label4 starts with; empty when it is empty
-};
 
 const QStringList buttonNames = [] {
     QStringList names;
@@ -63,7 +51,7 @@ class TestRandomSessions : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
+    void initTestCase() { kazetori::setUpLook(*qobject_cast<QApplication *>(qApp), kazetori::installedFamilies()); }
 
     void sessions_data()
     {
@@ -111,7 +99,7 @@ private slots:
         controls.label4 = label4;
 
         std::mt19937 random(seed);
-        Expected expected;
+        SessionModel expected;
         QStringList done;
         for (int i = 0; i < clicks; ++i) {
             const auto &[name, control] = controls.clickable[int(random() % controls.clickable.size())];
@@ -119,7 +107,7 @@ private slots:
             // Leaving is answered No, so the session goes on; the exit paths have their own tests.
             platform.answers = {Answer::No};
             click(control);
-            predict(expected, name);
+            expected.act(name);
             const QString broken = check(controls, platform, expected);
             if (!broken.isEmpty()) {
                 QFAIL(qPrintable(QStringLiteral("%1 after click %2 (%3); seed %4; clicks: %5")
@@ -141,8 +129,6 @@ private:
             QTest::mouseClick(qobject_cast<QWidget *>(control), Qt::LeftButton);
     }
 
-    static int numberIn(const QString &name) { return name.mid(7).toInt(); }
-
     static QString toText(const QList<int> &pictures)
     {
         QStringList names;
@@ -151,59 +137,10 @@ private:
         return names.isEmpty() ? QStringLiteral("nothing") : names.join(' ');
     }
 
-    static void predict(Expected &e, const QString &name)
-    {
-        if (name == "Command21" || name == "menu:end") {
-            ++e.questions;
-            ++e.beeps; // answered No
-            return;
-        }
-        if (name == "Command7") {
-            e.choice = {0, 0};
-            return;
-        }
-        if (name == "Command22" || name == "Command24") {
-            const int first = e.text2.toInt();
-            const int second = e.text3.toInt() == 0 ? 0 : e.text3.toInt() - 8;
-            const bool same = first != 0 && first == second;
-            const bool nothing = first == 0 && second == 0;
-            const bool pair = first != 0 && second != 0 && !same;
-            e.notices += same;
-            if (name == "Command24") {
-                e.tipHeading.clear();
-                e.resultShown.clear();
-                if (nothing)
-                    e.resultShown = {56};
-                else if (pair)
-                    e.resultShown = {26 + 5 * (first - 1) + (second - 1) - (second > first ? 1 : 0)};
-            } else if (nothing || pair) {
-                if (!e.resultShown.contains(56))
-                    e.resultShown << 56;
-                if (pair)
-                    e.tipHeading = QStringLiteral("「%1－%2」").arg(QChar(0xFF10 + first)).arg(QChar(0xFF10 + second));
-            }
-            return;
-        }
-        if (!name.startsWith("Command"))
-            return;
-        const int number = numberIn(name);
-        if (number < 1 || number > 14 || number == 7 || number == 8)
-            return;
-        const int row = number <= 6 ? 0 : 1;
-        const int boat = row == 0 ? number : number - 8;
-        e.choice[row] = boat;
-        const bool conflict = e.choice[1 - row] == boat;
-        e.warning[row] = conflict;
-        e.beeps += conflict;
-        (row == 0 ? e.text2 : e.text3) = QString::number(row == 0 ? boat : boat + 8);
-    }
-
-    static QString check(const SessionControls &controls, const FakePlatform &platform, const Expected &e)
+    static QString check(const SessionControls &controls, const FakePlatform &platform, const SessionModel &e)
     {
         const auto visible = [&](int n) { return controls.images[std::size_t(n)]->isVisible(); };
         const int firstBoat[] = {1, 8, 15};
-        const int idle[] = {7, 14, 21};
-        const int warning[] = {25, 22, 23};
         const char *boxes[] = {"Picture1", "Picture2", "Picture3"};
         for (int row = 0; row < 3; ++row) {
             int boatsShown = 0;
@@ -212,9 +149,7 @@ private:
             if (boatsShown > 1)
                 return QStringLiteral("%1 shows %2 boat marks").arg(boxes[row]).arg(boatsShown);
 
-            const int choice = row < 2 ? e.choice[row] : 0;
-            const bool warned = row < 2 ? e.warning[row] : true;
-            const int seen = choice == 0 ? idle[row] : warned ? warning[row] : firstBoat[row] + choice - 1;
+            const int seen = e.seenPicture(row);
             const QObjectList children = controls.markBoxes[std::size_t(row)]->children();
             QString top;
             for (auto it = children.rbegin(); it != children.rend() && top.isEmpty(); ++it) {

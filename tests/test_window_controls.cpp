@@ -1,6 +1,6 @@
 // What each control of the window is at start: its colours, text, enabled state and visibility, the boat
-// buttons' faces, the stadium list and the menu bar, checked against tables written here from the window's
-// description, not taken from the code's own table.
+// buttons' faces, the stadium list and the menu bar, checked against tables written here, not taken from the
+// code's own table.
 #include "window_test.h"
 
 #include <QApplication>
@@ -170,7 +170,7 @@ private slots:
             QCOMPARE(combo->itemText(i), expected[i]);
             QCOMPARE(combo->itemData(i).toInt(), 0);
         }
-        // The runs of spaces, as the description spells them, catch a space of the wrong width.
+        // The runs of spaces, each space spelt by its code point, catch a space of the wrong width.
         QCOMPARE(spaceRuns(combo->itemText(0)), (QStringList{"3000 0020"}));
         QCOMPARE(spaceRuns(combo->itemText(1)), (QStringList{"0020 0020", "0020 3000", "3000"}));
         QCOMPARE(spaceRuns(combo->itemText(2)), (QStringList{"0020 0020", "3000 0020", "3000"}));

@@ -1,7 +1,7 @@
-// The window's fonts: each control's face, size and weight as the window's description gives them, the
-// installed faces that stand in for the named Windows faces, and every text drawn in a face that holds it.
-#include "faces/faces.h"
-#include "predict/advice_table.h"
+// The window's fonts: each control's face, size and weight, the installed faces that stand in for the named
+// Windows faces, and every text drawn in a face that holds it.
+#include "core/advice_table.h"
+#include "render/faces.h"
 #include "window_test.h"
 
 #include <QApplication>
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(w->font().bold(), bold);
     }
 
-    // The named faces are Windows faces; each must land on an installed face that has Japanese, not on
+    // The named faces are Windows faces; each must be drawn by an installed face that has Japanese, not by
     // fontconfig's DejaVu fallback.
     void namedFacesResolveToInstalledStandIns_data()
     {
@@ -90,7 +90,11 @@ private slots:
     {
         QFETCH(QString, face);
         QFETCH(QStringList, acceptable);
-        const QString resolved = QFontInfo(QFont(face)).family();
+        QString resolved;
+        for (const kazetori::FaceStandIn &entry : kazetori::faceStandIns()) {
+            if (kazetori::faceName(entry.face) == face)
+                resolved = QFontInfo(kazetori::faceFont(entry.face)).family();
+        }
         QVERIFY2(acceptable.contains(resolved), qPrintable(face + " resolved to " + resolved));
     }
 

@@ -1,6 +1,6 @@
 // Where the window's controls lie: the window's frame, every control's place and container, the picture boxes'
-// borders and what lies above what, checked against tables written here from the window's description in
-// pixels, not taken from the code's own table.
+// borders and what lies above what, checked against tables of pixels written here, not taken from the
+// code's own table.
 #include "window_test.h"
 
 #include <QApplication>
@@ -53,13 +53,8 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!m_window->windowIcon().isNull());
-        // The desktop entry and the metainfo are named and versioned alike.
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.kazetori.Kazetori"));
-        // X11 takes the window class from the application name; docks match it to the entry's StartupWMClass.
-        QCOMPARE(QApplication::applicationName(), QGuiApplication::desktopFileName());
-        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
         FIND_CONTROL(title, QLabel, m_window.get(), "Label2");
-        QVERIFY(title->text().endsWith("Ver" + QApplication::applicationVersion()));
+        QVERIFY(title->text().endsWith(QStringLiteral("Ver1.00")));
     }
 
     // Laid out on screen, the client area starts right below the menu bar and reaches the window's edges.

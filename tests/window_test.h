@@ -5,8 +5,9 @@
 
 #include "fake_platform.h"
 #include "find_control.h"
-#include "shell/application.h"
-#include "shell/main_window.h"
+#include "gui/look.h"
+#include "gui/main_window.h"
+#include "render/faces.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -24,7 +25,7 @@ protected:
     std::unique_ptr<kazetori::MainWindow> m_window;
 
 protected slots:
-    void initTestCase() { kazetori::configureApplication(*qobject_cast<QApplication *>(qApp)); }
+    void initTestCase() { kazetori::setUpLook(*qobject_cast<QApplication *>(qApp), kazetori::installedFamilies()); }
     void init()
     {
         m_platform = std::make_unique<FakePlatform>();

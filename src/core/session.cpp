@@ -1,0 +1,162 @@
+#include "core/session.h"
+
+#include "core/advice_table.h"
+#include "core/chart_table.h"
+#include "core/chart_text.h"
+#include "core/era_date.h"
+#include "core/pair_reading.h"
+
+namespace kazetori {
+
+namespace {
+
+QString placeName(PlaceRow row)
+{
+    return QStringLiteral("%1着").arg(static_cast<int>(row) + 1);
+}
+
+} // namespace
+
+QString sameBoatRefusal()
+{
+    return QStringLiteral("入力した数字が不正です。入力し直して下さい。");
+}
+
+Session::Session(QDate today) : m_shownDate(today), m_date(eraDateText(today)) { }
+
+MarkBoxView Session::markBox(PlaceRow row) const
+{
+    MarkBoxView view;
+    for (int boat = 1; boat <= boatCount; ++boat)
+        view.boatShown[static_cast<std::size_t>(boat - 1)] = m_entry.isShown(row, MarkKind::BoatMark, boat);
+    view.idleShown = m_entry.isShown(row, MarkKind::IdleMark);
+    view.warningShown = m_entry.isShown(row, MarkKind::WarningMark);
+    view.anyShown = m_entry.isShown(row, MarkKind::AnyMark);
+    view.seen = m_entry.seenKind(row);
+    view.chosenBoat = m_entry.choice(row).boat;
+
+    QString seen;
+    switch (view.seen) {
+    case MarkKind::BoatMark:
+        seen = boatName(view.chosenBoat);
+        break;
+    case MarkKind::WarningMark:
+        seen = QStringLiteral("入力の重複");
+        break;
+    case MarkKind::AnyMark:
+        seen = QStringLiteral("全艇");
+        break;
+    case MarkKind::IdleMark:
+        seen = QStringLiteral("未選択");
+        break;
+    }
+    view.name = placeName(row) + QStringLiteral(": ") + seen;
+    return view;
+}
+
+Snapshot Session::snapshot() const
+{
+    Snapshot shown;
+    for (PlaceRow row : allPlaceRows)
+        shown.marks[static_cast<std::size_t>(row)] = markBox(row);
+    shown.firstCode = QString::fromStdString(m_entry.code(PlaceRow::FirstPlace));
+    shown.secondCode = QString::fromStdString(m_entry.code(PlaceRow::SecondPlace));
+    shown.result = m_result;
+    shown.date = m_date;
+    shown.clock = m_clock;
+    return shown;
+}
+
+Snapshot Session::current() const
+{
+    return snapshot();
+}
+
+void Session::describeResult()
+{
+    // Each text once: the tip when there is one, else the chart when the blank picture does not cover it.
+    m_result.tipSpoken = tipText(m_result.tip);
+    m_result.chartSpoken.clear();
+    if (m_result.tip.isEmpty() && !m_result.blankShown && m_result.chart)
+        m_result.chartSpoken = chartText(chartEntry(*m_result.chart));
+}
+
+Snapshot Session::chooseBoat(PlaceRow row, int boat)
+{
+    const int conflicts = m_entry.chooseBoat(row, boat);
+    Snapshot shown = snapshot();
+    shown.beeps = conflicts;
+    return shown;
+}
+
+Snapshot Session::clearChoices()
+{
+    m_entry.clear();
+    return snapshot();
+}
+
+Snapshot Session::showTip()
+{
+    const PairReading reading = readPair(m_entry.code(PlaceRow::FirstPlace), m_entry.code(PlaceRow::SecondPlace));
+    QString refusal;
+    switch (reading.outcome) {
+    case PairReading::NothingChosen:
+        m_result.blankShown = true;
+        break;
+    case PairReading::ValidPair:
+        // The blank picture covers any chart left on show; the tip is drawn above both.
+        m_result.blankShown = true;
+        m_result.tip = QString::fromUtf8(adviceText(reading.pair));
+        break;
+    case PairReading::SameBoat:
+        refusal = sameBoatRefusal();
+        break;
+    case PairReading::NoMatch:
+        break;
+    }
+    describeResult();
+    Snapshot shown = snapshot();
+    shown.refusal = refusal;
+    if (reading.outcome == PairReading::NothingChosen || reading.outcome == PairReading::ValidPair)
+        shown.announcement = m_result.tipSpoken.isEmpty() ? m_result.chartSpoken : m_result.tipSpoken;
+    return shown;
+}
+
+Snapshot Session::showChart()
+{
+    // The area is emptied first, so a refusal below leaves it empty.
+    m_result = {};
+    const PairReading reading = readPair(m_entry.code(PlaceRow::FirstPlace), m_entry.code(PlaceRow::SecondPlace));
+    QString refusal;
+    switch (reading.outcome) {
+    case PairReading::NothingChosen:
+        m_result.blankShown = true;
+        break;
+    case PairReading::ValidPair:
+        m_result.chart = reading.pair;
+        break;
+    case PairReading::SameBoat:
+        refusal = sameBoatRefusal();
+        break;
+    case PairReading::NoMatch:
+        break;
+    }
+    describeResult();
+    Snapshot shown = snapshot();
+    shown.refusal = refusal;
+    shown.announcement = m_result.chartSpoken;
+    return shown;
+}
+
+Snapshot Session::tick(QDate date, QTime time)
+{
+    m_clock = clockText(time);
+    // A window left open overnight would otherwise show today's time beside yesterday's date.
+    if (date != m_shownDate) {
+        m_shownDate = date;
+        m_date = eraDateText(date);
+    }
+    return snapshot();
+}
+
+} // namespace kazetori

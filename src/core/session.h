@@ -1,0 +1,97 @@
+// The one state of the window: the order entry, what the result area shows, the date and the clock. The window
+// hands each act of the user's to the session (a boat chosen in a row, Clear, the tip, the chart) and each tick
+// of its clock, and shows the snapshot that comes back; it keeps no state of its own and reads none back from
+// its widgets. Qt Core only, so every rule of a session is tested without a display.
+#pragma once
+
+#include "core/boats.h"
+#include "core/order_entry.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <array>
+#include <optional>
+
+namespace kazetori {
+
+// A mark box: which of its stacked pictures are visible, what the eye sees of them (the topmost visible one),
+// and the name a screen reader gives the box.
+struct MarkBoxView
+{
+    std::array<bool, boatCount> boatShown{}; // the marks of boats 1 to 6
+    bool idleShown = true;
+    bool warningShown = true; // also while the idle mark covers it
+    bool anyShown = false; // the third row's any-boat mark
+    MarkKind seen = MarkKind::IdleMark;
+    int chosenBoat = 0; // the row's choice, 0 for none, whether its mark or the warning is seen
+    QString name; // 「1着: 3号艇」
+
+    bool operator==(const MarkBoxView &) const = default;
+};
+
+// The result area: the chart of a pair (visible, though the blank picture may cover it), the blank picture above
+// the charts, and the tip's text above both; and each read aloud once.
+struct ResultView
+{
+    std::optional<OrderedPair> chart;
+    bool blankShown = false;
+    QString tip; // as shown, with the blanks that place its lines
+    QString tipSpoken; // the tip without those blanks; empty when there is none
+    QString chartSpoken; // the chart the eye sees, read in order; empty when none is seen
+
+    bool operator==(const ResultView &) const = default;
+};
+
+struct Snapshot
+{
+    std::array<MarkBoxView, 3> marks; // first, second and third place
+    QString firstCode; // the rows' codes, as the hidden fields Text2 and Text3 hold them
+    QString secondCode;
+    ResultView result;
+    QString date; // 「令和6年6月5日(水)」
+    QString clock; // 「9:05:07」, empty until the first tick
+
+    // What the act that made the snapshot asks for once, besides being shown:
+    int beeps = 0;
+    QString refusal; // the text of a box to show and wait on, or empty
+    QString announcement; // what a screen reader is to be told, or empty
+};
+
+class Session
+{
+public:
+    // The window as it starts: every row idle, the codes "0", an empty result area and today's date.
+    explicit Session(QDate today);
+
+    Snapshot chooseBoat(PlaceRow row, int boat);
+    // Every row idle again; the codes, the warnings and the result area stay.
+    Snapshot clearChoices();
+    // The tip of the chosen pair over the blank picture, which covers any chart left on show.
+    Snapshot showTip();
+    // The area emptied, then the chart of the chosen pair, or the blank picture when nothing is chosen.
+    Snapshot showChart();
+    // The clock reads the time; the date follows it into a new day.
+    Snapshot tick(QDate date, QTime time);
+
+    // The last snapshot, without the effects of the act that made it.
+    Snapshot current() const;
+
+    const OrderEntry &entry() const { return m_entry; }
+
+private:
+    Snapshot snapshot() const;
+    MarkBoxView markBox(PlaceRow row) const;
+    void describeResult();
+
+    OrderEntry m_entry;
+    ResultView m_result;
+    QDate m_shownDate;
+    QString m_date;
+    QString m_clock;
+};
+
+// The refusal of the same boat in both rows.
+QString sameBoatRefusal();
+
+} // namespace kazetori

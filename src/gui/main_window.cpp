@@ -1,0 +1,323 @@
+#include "gui/main_window.h"
+
+#include "core/program.h"
+#include "gui/accessible/announcement.h"
+#include "gui/accessible/image_control.h"
+#include "gui/control_factory.h"
+#include "gui/window_palette.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
+
+namespace kazetori {
+
+namespace {
+
+const QString exitTitle = QStringLiteral("終了確認");
+const QString exitQuestion = QStringLiteral("終了しますか？");
+
+// The table's roles fix each control's kind at compile time (window_layout.h), so the cast cannot fail.
+template<class T> T *as(QWidget *control)
+{
+    auto *typed = qobject_cast<T *>(control);
+    Q_ASSERT(typed);
+    return typed;
+}
+
+std::size_t at(PlaceRow row)
+{
+    return static_cast<std::size_t>(row);
+}
+
+std::size_t at(int boat)
+{
+    return static_cast<std::size_t>(boat - 1);
+}
+
+#if QT_CONFIG(sessionmanager)
+class QtSessionEndRequest : public SessionEndRequest
+{
+public:
+    explicit QtSessionEndRequest(QSessionManager &manager) : m_manager(manager) { }
+    bool allowsInteraction() override { return m_manager.allowsInteraction(); }
+    void cancel() override { m_manager.cancel(); }
+
+private:
+    QSessionManager &m_manager;
+};
+#endif
+
+} // namespace
+
+MainWindow::MainWindow(Platform &platform, QWidget *parent)
+    : QMainWindow(parent), m_platform(platform), m_session(platform.currentDate())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(displayName));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Only under a dark desktop: a light one's palette keeps following the desktop.
+    if (const QPalette light = windowPalette(palette()); light != palette())
+        setPalette(light);
+
+    buildMenus();
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(clientSize);
+    QPalette clientPalette = client->palette();
+    clientPalette.setColor(QPalette::Window, clientPalette.color(QPalette::Button));
+    client->setPalette(clientPalette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    const Controls controls(client, windowControls());
+    controls.setTabOrder();
+    takeControls(controls);
+    // Under everything, where the result area lies, so a screen reader's review finds it there.
+    m_announcement = new Announcement(client);
+    m_announcement->setGeometry(m_resultArea->geometry());
+    m_announcement->lower();
+    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+
+#if QT_CONFIG(sessionmanager)
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::sessionCommitRequested);
+#endif
+
+    // Start-up: the idle marks and today's date before the window is first shown, then the clock.
+    present(m_session.current());
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("Timer1"));
+    connect(m_clockTimer, &QTimer::timeout, this, &MainWindow::tick);
+    m_clockTimer->start(500);
+}
+
+void MainWindow::buildMenus()
+{
+    for (const MenuDef &def : menuBarDefs()) {
+        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(def.caption));
+        menu->setObjectName(QString::fromUtf8(def.name));
+        for (const MenuItemDef &item : def.items) {
+            QAction *action = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
+            action->setObjectName(QString::fromUtf8(item.name));
+            if (item.action == MenuItemDef::Quit)
+                connect(action, &QAction::triggered, this, &MainWindow::confirmQuit);
+        }
+    }
+}
+
+void MainWindow::takeControls(const Controls &controls)
+{
+    for (const ControlDef &def : windowControls()) {
+        QWidget *control = controls.of(def);
+        const ControlRole &role = def.role;
+        MarkBox &marks = m_markBoxes[at(role.row)];
+        switch (role.kind) {
+        case ControlRole::MarkBox:
+            marks.box = as<QFrame>(control);
+            break;
+        case ControlRole::BoatMark:
+            marks.boats[at(role.boat)] = as<ImageControl>(control);
+            break;
+        case ControlRole::IdleMark:
+            marks.idle = as<ImageControl>(control);
+            break;
+        case ControlRole::WarningMark:
+            marks.warning = as<ImageControl>(control);
+            break;
+        case ControlRole::AnyMark:
+            marks.any = as<ImageControl>(control);
+            break;
+        case ControlRole::BoatButton:
+            // The third column's buttons are disabled and nothing enables them: they have no act.
+            if (role.row != PlaceRow::ThirdPlace) {
+                connect(as<QPushButton>(control), &QPushButton::clicked, this,
+                    [this, row = role.row, boat = role.boat] { chooseBoat(row, boat); });
+            }
+            break;
+        case ControlRole::ClearButton:
+            connect(as<QPushButton>(control), &QPushButton::clicked, this, &MainWindow::clearChoices);
+            break;
+        case ControlRole::QuitButton:
+            connect(as<QPushButton>(control), &QPushButton::clicked, this, &MainWindow::confirmQuit);
+            break;
+        case ControlRole::TipButton:
+            connect(as<QPushButton>(control), &QPushButton::clicked, this, &MainWindow::showTip);
+            break;
+        case ControlRole::ChartButton:
+            connect(as<QPushButton>(control), &QPushButton::clicked, this, &MainWindow::showChart);
+            break;
+        case ControlRole::FirstCode:
+            m_firstCode = as<QLineEdit>(control);
+            break;
+        case ControlRole::SecondCode:
+            m_secondCode = as<QLineEdit>(control);
+            break;
+        case ControlRole::DateLabel:
+            m_dateLabel = as<QLabel>(control);
+            break;
+        case ControlRole::ClockLabel:
+            m_clockLabel = as<QLabel>(control);
+            break;
+        case ControlRole::TipLabel:
+            m_tipLabel = as<QLabel>(control);
+            break;
+        case ControlRole::ResultArea:
+            m_resultArea = as<QFrame>(control);
+            break;
+        case ControlRole::BlankChart:
+            m_blankChart = as<ImageControl>(control);
+            break;
+        case ControlRole::Chart:
+            m_charts[static_cast<std::size_t>(pairIndex(role.pair))] = as<ImageControl>(control);
+            break;
+        case ControlRole::AnyBoatButton:
+        case ControlRole::None:
+            break;
+        }
+    }
+}
+
+void MainWindow::centreOnScreen()
+{
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::chooseBoat(PlaceRow row, int boat)
+{
+    present(m_session.chooseBoat(row, boat));
+}
+
+void MainWindow::clearChoices()
+{
+    present(m_session.clearChoices());
+}
+
+void MainWindow::showTip()
+{
+    present(m_session.showTip());
+}
+
+void MainWindow::showChart()
+{
+    present(m_session.showChart());
+}
+
+void MainWindow::tick()
+{
+    present(m_session.tick(m_platform.currentDate(), m_platform.currentTime()));
+}
+
+void MainWindow::present(const Snapshot &snapshot)
+{
+    const Snapshot *was = m_shown ? &*m_shown : nullptr;
+    for (PlaceRow row : allPlaceRows)
+        presentMarkBox(row, snapshot.marks[at(row)], was ? &was->marks[at(row)] : nullptr);
+    if (!was || was->firstCode != snapshot.firstCode)
+        m_firstCode->setText(snapshot.firstCode);
+    if (!was || was->secondCode != snapshot.secondCode)
+        m_secondCode->setText(snapshot.secondCode);
+    presentResult(snapshot.result, was ? &was->result : nullptr);
+    if (!was || was->date != snapshot.date)
+        m_dateLabel->setText(snapshot.date);
+    if (!was || was->clock != snapshot.clock)
+        m_clockLabel->setText(snapshot.clock);
+    m_shown = snapshot;
+
+    for (int i = 0; i < snapshot.beeps; ++i)
+        m_platform.beep();
+    m_announcement->announce(snapshot.announcement);
+    // After the widgets: the box opens over the window as the act has left it.
+    if (!snapshot.refusal.isEmpty())
+        m_platform.tell(this, snapshot.refusal);
+}
+
+void MainWindow::presentMarkBox(PlaceRow row, const MarkBoxView &view, const MarkBoxView *was)
+{
+    if (was && *was == view)
+        return;
+    MarkBox &marks = m_markBoxes[at(row)];
+    for (int boat = 1; boat <= boatCount; ++boat)
+        marks.boats[at(boat)]->setVisible(view.boatShown[at(boat)]);
+    marks.idle->setVisible(view.idleShown);
+    marks.warning->setVisible(view.warningShown);
+    if (marks.any)
+        marks.any->setVisible(view.anyShown);
+    // Setting an accessible name tells assistive technology it changed, so only a new one is set.
+    if (!was || was->name != view.name)
+        marks.box->setAccessibleName(view.name);
+}
+
+void MainWindow::presentResult(const ResultView &view, const ResultView *was)
+{
+    if (was && *was == view)
+        return;
+    if (!was || was->tip != view.tip)
+        m_tipLabel->setText(view.tip);
+    if (!was || was->chart != view.chart) {
+        if (was && was->chart)
+            m_charts[static_cast<std::size_t>(pairIndex(*was->chart))]->setVisible(false);
+        if (view.chart)
+            m_charts[static_cast<std::size_t>(pairIndex(*view.chart))]->setVisible(true);
+    }
+    m_blankChart->setVisible(view.blankShown);
+    // Each text once in the area: the tip's on its label, a chart's on the area itself.
+    if (!was || was->tipSpoken != view.tipSpoken)
+        m_tipLabel->setAccessibleName(view.tipSpoken);
+    if (!was || was->chartSpoken != view.chartSpoken)
+        m_resultArea->setAccessibleDescription(view.chartSpoken);
+}
+
+bool MainWindow::askToQuit()
+{
+    return m_platform.askYesNo(this, exitTitle, exitQuestion) == Platform::Answer::Yes;
+}
+
+void MainWindow::confirmQuit()
+{
+    if (askToQuit())
+        m_platform.quitNow();
+    else
+        m_platform.beep();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (askToQuit()) {
+        event->accept();
+    } else {
+        event->ignore();
+        m_platform.beep();
+    }
+}
+
+void MainWindow::answerSessionEnd(SessionEndRequest &request)
+{
+    // Nothing is ever unsaved, so a session that cannot wait for an answer may simply go ahead.
+    if (!request.allowsInteraction() || askToQuit())
+        return;
+    m_platform.beep();
+    request.cancel();
+}
+
+void MainWindow::sessionCommitRequested(QSessionManager &manager)
+{
+#if QT_CONFIG(sessionmanager)
+    QtSessionEndRequest request(manager);
+    answerSessionEnd(request);
+    manager.release();
+#else
+    Q_UNUSED(manager)
+#endif
+}
+
+} // namespace kazetori

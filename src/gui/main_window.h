@@ -1,0 +1,98 @@
+// The program's one window, Form1: the three entry columns with their mark boxes on the left, the result area
+// with its buttons on the right, the date, the clock and the menu bar. It is built from the table in
+// window_layout.h and is a view of a Session (core/session.h): each handler passes the user's act to the
+// session and shows the snapshot that comes back. All it does to the desktop (beeps, boxes, the time,
+// quitting) goes through the Platform it is given.
+#pragma once
+
+#include "core/session.h"
+#include "gui/platform.h"
+
+#include <QMainWindow>
+#include <array>
+#include <optional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSessionManager;
+class QTimer;
+
+namespace kazetori {
+
+class Announcement;
+class Controls;
+class ImageControl;
+
+// The part of the desktop session's request to end that the window answers: whether it may ask the user, and
+// refusing. Lets the answer be tested without a session manager.
+class SessionEndRequest
+{
+public:
+    virtual ~SessionEndRequest() = default;
+    virtual bool allowsInteraction() = 0;
+    virtual void cancel() = 0;
+};
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(Platform &platform, QWidget *parent = nullptr);
+
+    void centreOnScreen();
+    // Asks the user when the session lets the program interact, and refuses the end on No.
+    void answerSessionEnd(SessionEndRequest &request);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The pictures stacked in one mark box.
+    struct MarkBox
+    {
+        QFrame *box = nullptr;
+        ImageControl *idle = nullptr;
+        ImageControl *warning = nullptr;
+        ImageControl *any = nullptr; // third column only
+        std::array<ImageControl *, boatCount> boats{};
+    };
+
+    void buildMenus();
+    void takeControls(const Controls &controls);
+
+    // The user's acts, each passed to the session.
+    void chooseBoat(PlaceRow row, int boat);
+    void clearChoices();
+    void showTip();
+    void showChart();
+    void tick();
+    void confirmQuit();
+    void sessionCommitRequested(QSessionManager &manager);
+
+    // Shows what the session says: the widgets that differ from what was last shown, then the act's beeps,
+    // announcement and refusal.
+    void present(const Snapshot &snapshot);
+    void presentMarkBox(PlaceRow row, const MarkBoxView &view, const MarkBoxView *was);
+    void presentResult(const ResultView &view, const ResultView *was);
+    bool askToQuit();
+
+    Platform &m_platform;
+    Session m_session;
+    std::optional<Snapshot> m_shown; // what the widgets show now, as last presented
+
+    std::array<MarkBox, 3> m_markBoxes;
+    QLineEdit *m_firstCode = nullptr;
+    QLineEdit *m_secondCode = nullptr;
+    QLabel *m_dateLabel = nullptr;
+    QLabel *m_clockLabel = nullptr;
+    QLabel *m_tipLabel = nullptr;
+    QFrame *m_resultArea = nullptr;
+    Announcement *m_announcement = nullptr;
+    ImageControl *m_blankChart = nullptr;
+    std::array<ImageControl *, orderedPairCount> m_charts{}; // in pair order
+    QTimer *m_clockTimer = nullptr;
+};
+
+} // namespace kazetori

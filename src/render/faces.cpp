@@ -1,0 +1,146 @@
+#include "render/faces.h"
+
+#include <QFontDatabase>
+#include <QSet>
+#include <algorithm>
+#ifdef KAZETORI_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace kazetori {
+
+namespace {
+
+struct FamilyChoice
+{
+    QString family; // empty: not chosen yet
+    bool fallback = true;
+};
+
+std::array<FamilyChoice, 4> &familyChoices()
+{
+    static std::array<FamilyChoice, 4> choices;
+    return choices;
+}
+
+FamilyChoice &choiceOf(Face face)
+{
+    return familyChoices()[static_cast<std::size_t>(face)];
+}
+
+} // namespace
+
+QString faceName(Face face)
+{
+    switch (face) {
+    case Face::Gothic:
+        return QStringLiteral("ＭＳ Ｐゴシック");
+    case Face::Arial:
+        return QStringLiteral("Arial");
+    case Face::HeavyGothic:
+        return QStringLiteral("HGP重ね角ｺﾞｼｯｸH");
+    case Face::Decorative:
+        return QStringLiteral("CRPＣ＆Ｇブーケ");
+    }
+    return {};
+}
+
+const std::array<FaceStandIn, 4> &faceStandIns()
+{
+    static const std::array<FaceStandIn, 4> standIns{{
+        {Face::Gothic, {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}, "fonts-ipafont-gothic"},
+        {Face::Arial, {QStringLiteral("Liberation Sans")}, "fonts-liberation2"},
+        {Face::HeavyGothic, {QStringLiteral("M PLUS 1 Black"), QStringLiteral("IPAPGothic")}, "fonts-mplus"},
+        {Face::Decorative, {QStringLiteral("MotoyaLMaru"), QStringLiteral("IPAPGothic")}, "fonts-motoya-l-maruberi"},
+    }};
+    return standIns;
+}
+
+void loadFontconfig()
+{
+#ifdef KAZETORI_FONTCONFIG
+    FcInit();
+#endif
+}
+
+QStringList installedFamilies()
+{
+#ifdef KAZETORI_FONTCONFIG
+    FcPattern *anyFont = FcPatternCreate();
+    FcObjectSet *familyOnly = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet *fonts = FcFontList(nullptr, anyFont, familyOnly);
+    FcObjectSetDestroy(familyOnly);
+    FcPatternDestroy(anyFont);
+    if (fonts) {
+        QStringList names;
+        for (int i = 0; i < fonts->nfont; ++i) {
+            FcChar8 *name = nullptr;
+            for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &name) == FcResultMatch; ++k)
+                names.append(QString::fromUtf8(reinterpret_cast<const char *>(name)));
+        }
+        FcFontSetDestroy(fonts);
+        return names;
+    }
+#endif
+    return QFontDatabase::families();
+}
+
+QSet<QString> familyNames(const QStringList &installedFamilies)
+{
+    QSet<QString> names;
+    for (const QString &family : installedFamilies) {
+        const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+        names.insert(foundry < 0 ? family : family.left(foundry));
+    }
+    return names;
+}
+
+void chooseFaceFamilies(const QStringList &installedFamilies)
+{
+    const QSet<QString> installed = familyNames(installedFamilies);
+    for (const FaceStandIn &entry : faceStandIns()) {
+        FamilyChoice &choice = choiceOf(entry.face);
+        const QString name = faceName(entry.face);
+        const auto standIn = std::find_if(entry.standIns.begin(), entry.standIns.end(),
+            [&](const QString &family) { return installed.contains(family); });
+        if (installed.contains(name))
+            choice = {name, true};
+        else if (standIn != entry.standIns.end())
+            choice = {*standIn, standIn != entry.standIns.begin()};
+        else
+            choice = {name, true};
+    }
+}
+
+QString faceFamily(Face face)
+{
+    const FamilyChoice &choice = choiceOf(face);
+    return choice.family.isEmpty() ? faceName(face) : choice.family;
+}
+
+QFont faceFont(Face face)
+{
+    QFont font(faceFamily(face));
+    if (!choiceOf(face).fallback)
+        font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+QStringList missingFontWarnings(const std::function<bool(const QString &family)> &isInstalled)
+{
+    QStringList warnings;
+    QStringList packages;
+    for (const FaceStandIn &entry : faceStandIns()) {
+        const QString face = faceName(entry.face);
+        const QString &best = entry.standIns.first();
+        const QString package = QString::fromLatin1(entry.package);
+        if (isInstalled(face) || isInstalled(best) || packages.contains(package))
+            continue;
+        packages.append(package);
+        warnings.append(QStringLiteral("kazetori: font %1 (for %2) is not installed; install the Debian package %3")
+                            .arg(best, face, package));
+    }
+    return warnings;
+}
+
+} // namespace kazetori
