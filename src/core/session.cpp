@@ -22,11 +22,15 @@ QString sameBoatRefusal()
     return QStringLiteral("入力した数字が不正です。入力し直して下さい。");
 }
 
-Session::Session(QDate today) : m_shownDate(today), m_date(eraDateText(today)) { }
-
-MarkBoxView Session::markBox(PlaceRow row) const
+Session::Session(QDate today) : m_shownDate(today), m_date(eraDateText(today))
 {
-    MarkBoxView view;
+    for (PlaceRow row : allPlaceRows)
+        describeMarkBox(row);
+}
+
+void Session::describeMarkBox(PlaceRow row)
+{
+    MarkBoxView &view = m_marks[static_cast<std::size_t>(row)];
     for (int boat = 1; boat <= boatCount; ++boat)
         view.boatShown[static_cast<std::size_t>(boat - 1)] = m_entry.isShown(row, MarkKind::BoatMark, boat);
     view.idleShown = m_entry.isShown(row, MarkKind::IdleMark);
@@ -51,14 +55,12 @@ MarkBoxView Session::markBox(PlaceRow row) const
         break;
     }
     view.name = placeName(row) + QStringLiteral(": ") + seen;
-    return view;
 }
 
 Snapshot Session::snapshot() const
 {
     Snapshot shown;
-    for (PlaceRow row : allPlaceRows)
-        shown.marks[static_cast<std::size_t>(row)] = markBox(row);
+    shown.marks = m_marks;
     shown.firstCode = QString::fromStdString(m_entry.code(PlaceRow::FirstPlace));
     shown.secondCode = QString::fromStdString(m_entry.code(PlaceRow::SecondPlace));
     shown.result = m_result;
@@ -77,13 +79,18 @@ void Session::describeResult()
     // Each text once: the tip when there is one, else the chart when the blank picture does not cover it.
     m_result.tipSpoken = tipText(m_result.tip);
     m_result.chartSpoken.clear();
-    if (m_result.tip.isEmpty() && !m_result.blankShown && m_result.chart)
-        m_result.chartSpoken = chartText(chartEntry(*m_result.chart));
+    if (m_result.tip.isEmpty() && !m_result.blankShown && m_result.chart) {
+        QString &text = m_chartTexts[static_cast<std::size_t>(pairIndex(*m_result.chart))];
+        if (text.isEmpty())
+            text = chartText(chartEntry(*m_result.chart));
+        m_result.chartSpoken = text;
+    }
 }
 
 Snapshot Session::chooseBoat(PlaceRow row, int boat)
 {
     const int conflicts = m_entry.chooseBoat(row, boat);
+    describeMarkBox(row);
     Snapshot shown = snapshot();
     shown.beeps = conflicts;
     return shown;
@@ -92,6 +99,8 @@ Snapshot Session::chooseBoat(PlaceRow row, int boat)
 Snapshot Session::clearChoices()
 {
     m_entry.clear();
+    for (PlaceRow r : allPlaceRows)
+        describeMarkBox(r);
     return snapshot();
 }
 
