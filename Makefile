@@ -51,7 +51,7 @@ bench: deps
 # and a floor window showing the same texts, under Xvfb with a session bus; and the Command24 click.
 budgets: deps
 	@cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(BENCH_BUILD) --target kazetori kazetori_bench bare_window floor_window time_to_window
+	@cmake --build $(BENCH_BUILD) --target kazetori kazetori_bench click_instructions bare_window floor_window time_to_window
 	@bash bench/budgets.sh $(BENCH_BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.

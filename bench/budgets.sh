@@ -21,8 +21,12 @@ if [ -z "${BUDGETS_INSIDE_XVFB:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- bash "$0" "$@"
 fi
 
-# Budgets, against the bare window measured in the same run.
+# Against the bare window measured in the same run: aims for the times, reported with their intervals, and a
+# budget for the peak memory, which stays steady.
 map_budget=1.10 paint_budget=1.30 memory_budget_mib=10 click_budget_ms=0.5
+# Budgets on instructions: kazetori's first paint against the floor window's, and a Command24 click at most what
+# it cost when these budgets were set (1.605 M, Qt 6.4.2 on Debian 12).
+paint_instruction_budget=1.08 click_instruction_budget=1605000
 
 unset QT_QPA_PLATFORM
 export LANG=C.UTF-8
@@ -179,11 +183,14 @@ END {
             interval(program, m)
             printf " %-26s", cell(c[program], lo, hi, format, unit)
         }
-        limit = m == "memory" ? " at most +%s MiB" : " at most %sx"
+        # Only the bytes are held: times swing too much from run to run on a shared machine, so against their
+        # aims they are reported, and the instructions below hold the budgets on speed.
+        held = m == "memory"
+        limit = held ? " at most +%s MiB" : " aim %sx"
         printf limit, budget[m]
         exceeded = c["kazetori"] > budget[m] + 0
-        printf "%s\n", exceeded ? "  EXCEEDED" : ""
-        if (exceeded) {
+        printf "%s\n", exceeded ? (held ? "  EXCEEDED" : "  above the aim") : ""
+        if (exceeded && held) {
             ++over
             printf "budgets: %s exceeded: kazetori " format "%s against the bare window, budget %s%s\n", \
                 substr(label[m], 1, index(label[m], ",") - 1), c["kazetori"], unit, \
@@ -193,7 +200,7 @@ END {
     exit over ? 1 : 0
 }' "$samples" || status=1
 
-printf 'Command24 click to the repainted result area, median of 9 repetitions; budget at most %s ms\n' \
+printf 'Command24 click to the repainted result area, median of 9 repetitions; aim at most %s ms\n' \
     "$click_budget_ms"
 for platform in xcb offscreen; do
     ms=$([ "$platform" = xcb ] && echo "$click_xcb" || echo "$click_offscreen")
@@ -205,10 +212,71 @@ for platform in xcb offscreen; do
     fi
     verdict=""
     if awk -v ms="$ms" -v budget="$click_budget_ms" 'BEGIN {exit !(ms > budget)}'; then
-        verdict="  EXCEEDED"
-        echo "budgets: Command24 click on $platform exceeded: $ms ms, budget $click_budget_ms ms" >&2
-        status=1
+        verdict="  above the aim"
     fi
     printf '  %-34s %s ms%s\n' "$platform$([ "$platform" = xcb ] && echo ' under Xvfb')" "$ms" "$verdict"
 done
+
+# Instructions from a program's start to the end of its window's first paint and flush: callgrind writes a
+# dump when that first returns, and the program is ended once the dump is there.
+first_paint_instructions() {
+    local dir=$work/callgrind-$1 dump="" pid
+    mkdir -p "$dir"
+    valgrind --tool=callgrind --dump-after='QWidgetRepaintManager::paintAndFlush*' \
+        --callgrind-out-file="$dir/out.%p" "${programs[$1]}" >/dev/null 2>>"$log" &
+    pid=$!
+    for _ in $(seq 1200); do
+        dump=$(ls "$dir"/out.*.1 2>/dev/null | head -n 1 || true)
+        [ -n "$dump" ] && grep -q '^totals:' "$dump" && break
+        dump=""
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [ -n "$dump" ] && awk '/^totals:/ {print $2}' "$dump"
+}
+
+echo 'instructions, counted by callgrind, the same from run to run'
+declare -A first_paint
+for name in "${order[@]}"; do
+    first_paint[$name]=$(first_paint_instructions "$name")
+    if [ -z "${first_paint[$name]}" ]; then
+        echo "budgets: callgrind gave no first-paint count for $name:" >&2
+        tail -n 20 "$log" >&2
+        status=1
+    fi
+done
+if [ -n "${first_paint[kazetori]}" ] && [ -n "${first_paint[floor]}" ] && [ -n "${first_paint[bare]}" ]; then
+    awk -v k="${first_paint[kazetori]}" -v f="${first_paint[floor]}" -v b="${first_paint[bare]}" \
+        -v budget="$paint_instruction_budget" 'BEGIN {
+        printf "  %-34s %.1f M (%.3fx the floor window)   floor window %.1f M   bare window %.1f M   budget at most %sx\n", \
+            "start to first paint", k / 1e6, k / f, f / 1e6, b / 1e6, budget
+        exit !(k / f <= budget)
+    }' || {
+        echo "budgets: first paint exceeded: kazetori ${first_paint[kazetori]} instructions against the floor window's ${first_paint[floor]}, budget ${paint_instruction_budget}x" >&2
+        status=1
+    }
+fi
+
+click_out=$work/click.callgrind
+clicks=$(QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$click_out" \
+    "$build/bench/click_instructions" 2>>"$log" || true)
+click_total=$([ -f "$click_out" ] && awk '/^totals:/ {print $2}' "$click_out" || true)
+if [ -z "$clicks" ] || [ -z "$click_total" ] || [ "$clicks" -eq 0 ]; then
+    echo "budgets: callgrind gave no Command24 click count:" >&2
+    tail -n 20 "$log" >&2
+    status=1
+else
+    per_click=$((click_total / clicks))
+    verdict=""
+    if [ "$per_click" -gt "$click_instruction_budget" ]; then
+        verdict="  EXCEEDED"
+        echo "budgets: Command24 click exceeded: $per_click instructions, budget $click_instruction_budget" >&2
+        status=1
+    fi
+    printf '  %-34s %.3f M, mean of %d clicks offscreen   budget at most %.3f M%s\n' "Command24 click" \
+        "$(awk -v n="$per_click" 'BEGIN {print n / 1e6}')" "$clicks" \
+        "$(awk -v n="$click_instruction_budget" 'BEGIN {print n / 1e6}')" "$verdict"
+fi
 exit $status

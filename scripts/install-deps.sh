@@ -17,8 +17,8 @@ packages=(
     xvfb xauth x11-utils xdotool
     # the formatting check
     clang-format
-    # `make budgets`: a session bus, as on a desktop (dbus-run-session)
-    dbus-daemon
+    # `make budgets`: a session bus, as on a desktop (dbus-run-session), and instruction counts (callgrind)
+    dbus-daemon valgrind
     # dbus-launch, which libdbus would start when no session bus is set: the test proves it is not started
     dbus-x11
     # checking and packaging the installed tree

@@ -1,0 +1,67 @@
+// The instructions a Command24 click costs, to the repainted result area: the window offscreen, each of the
+// thirty charts asked for once to warm what is kept of them, then once more with callgrind collecting only
+// around the click and the repaint. Run under `valgrind --tool=callgrind --collect-atstart=no` by budgets.sh,
+// which divides the total by the clicks: a count that is the same from run to run, where times on a shared
+// machine swing by a fifth.
+#include "app/start_up.h"
+#include "gui/main_window.h"
+#include "gui/platform.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <cstdio>
+#include <valgrind/callgrind.h>
+
+namespace {
+
+// Answers every question No and stays silent, so nothing blocks.
+class QuietPlatform : public kazetori::Platform
+{
+public:
+    void beep() override { }
+    Answer askYesNo(QWidget *, const QString &, const QString &) override { return Answer::No; }
+    void tell(QWidget *, const QString &) override { }
+    QDate currentDate() const override { return {2024, 6, 5}; }
+    QTime currentTime() const override { return {9, 5, 7}; }
+    void quitNow() override { }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    kazetori::configureApplication(app);
+    QuietPlatform platform;
+    kazetori::MainWindow window(platform);
+    window.show();
+    QApplication::processEvents();
+    const auto button
+        = [&](int number) { return window.findChild<QPushButton *>(QStringLiteral("Command%1").arg(number)); };
+    QWidget *resultArea = window.findChild<QWidget *>(QStringLiteral("Picture4"));
+    QPushButton *chartButton = button(24);
+    if (!resultArea || !chartButton) {
+        std::fprintf(stderr, "click_instructions: the window has no Picture4 or Command24\n");
+        return 1;
+    }
+    int clicks = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < kazetori::orderedPairCount; ++index) {
+            const kazetori::OrderedPair pair = kazetori::pairAt(index);
+            button(pair.first)->click();
+            button(kazetori::fieldCode(kazetori::PlaceRow::SecondPlace, pair.second))->click();
+            QApplication::processEvents();
+            const bool counted = round == 1;
+            if (counted)
+                CALLGRIND_TOGGLE_COLLECT;
+            chartButton->click();
+            resultArea->repaint();
+            if (counted) {
+                CALLGRIND_TOGGLE_COLLECT;
+                ++clicks;
+            }
+        }
+    }
+    std::printf("%d\n", clicks);
+    return 0;
+}
