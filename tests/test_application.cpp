@@ -105,6 +105,19 @@ private slots:
         QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
     }
 
+    // Start-up itself says what is missing: on a system without any of the stand-ins, one line a package.
+    void startUpNamesEachMissingFontPackage()
+    {
+        for (const char *package :
+            {"fonts-ipafont-gothic", "fonts-liberation2", "fonts-mplus", "fonts-motoya-l-maruberi"})
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(QStringLiteral("^kazetori: font .* is not installed; install the Debian package %1$")
+                                       .arg(QLatin1String(package))));
+        kazetori::configureApplication(*qobject_cast<QApplication *>(qApp), [] { return QStringList(); });
+        // The faces as the real list has them again, for the tests that follow.
+        kazetori::configureApplication(*qobject_cast<QApplication *>(qApp));
+    }
+
     void everyStandInNamesItsPackage()
     {
         for (const kazetori::FaceStandIn &entry : kazetori::faceStandIns()) {

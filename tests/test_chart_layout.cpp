@@ -56,11 +56,8 @@ class TestChartLayout : public QObject
     static const ChartEntry &entryAt(int index) { return kazetori::chartTable()[static_cast<std::size_t>(index)]; }
 
 private slots:
-    void initTestCase()
-    {
-        for (const kazetori::FaceStandIn &standIn : kazetori::faceStandIns())
-            QFont::insertSubstitutions(kazetori::faceName(standIn.face), standIn.standIns);
-    }
+    // The faces as start-up chooses them.
+    void initTestCase() { kazetori::chooseFaceFamilies(kazetori::installedFamilies()); }
 
     void squaresShowTheirBoats_data() { pairRows(); }
     void squaresShowTheirBoats()

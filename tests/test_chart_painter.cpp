@@ -1,10 +1,11 @@
-// Rendered charts, probed where a drawing fault would show: the fills of the large marks, the cut bar's rows,
-// the right edge of each percentage's ink, the corners of the advice box and its lines, the digit in every
-// square, at 1x and at 2x; and a chart drawn from what is kept of it against one drawn afresh. What the chart
-// says (texts, digits, ranks) is read from its layout in test_chart_layout.
+// Rendered charts, probed where a drawing fault would show: the fills and two-pixel frames of the large marks,
+// the cut bar's rows, the right edge of each percentage's ink, the corners of the advice box and its lines, the
+// digit in every square, at 1x and at 2x; and a chart drawn from what is kept of it against one drawn afresh.
+// The colours are the layout's, whose values and texts test_chart_layout reads.
 #include "render/boat_colour.h"
 #include "render/chart_layout.h"
 #include "render/chart_painter.h"
+#include "render/faces.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -45,9 +46,6 @@ bool isWhite(const QColor &c)
 {
     return c.red() > 200 && c.green() > 200 && c.blue() > 200;
 }
-
-const QColor purple(0xB5, 0x00, 0xDF);
-const QColor cutRed(0xFF, 0x09, 0x00);
 
 // A square's digit as drawn: how much each pixel inside the square, clear of its frame and of its fill's
 // antialiased edge, has of the digit's colour, read over the box of its solid ink as a coarse grid, the way
@@ -105,24 +103,22 @@ Ink inkIn(const QImage &image, const QRectF &square, const QColor &fill, const Q
     return ink;
 }
 
-// The digit's outline in the square's font and colours, centred in the square as it stands in the chart, so
-// that its edges fall on the same fractions of pixels.
-Ink digitInk(const kazetori::ChartMark &mark, const QString &digit, qreal scale)
+// A digit drawn on its own in the square's font and colours, by drawText into a roomy image: its shape and size
+// to compare a square's ink with, whatever the chart does to place it.
+Ink referenceInk(const kazetori::ChartMark &mark, const QString &digit, qreal scale)
 {
-    const QRectF square(mark.rect.topLeft() * scale, mark.rect.size() * scale);
-    const QRect pixels = square.toAlignedRect();
-    QImage image(pixels.size(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
+    const QSize room = (mark.rect.size() * 2 * scale).toSize();
+    QImage image(room, QImage::Format_RGB32);
     image.fill(mark.fill);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.translate(-QPointF(pixels.topLeft()) / scale);
-    QPainterPath outline;
-    outline.addText(0, 0, mark.digitFont, digit);
-    outline.translate(mark.rect.center() - outline.boundingRect().center());
-    p.fillPath(outline, mark.digitColour);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
+    p.setFont(mark.digitFont);
+    p.setPen(mark.digitColour);
+    p.drawText(QRectF(QPointF(0, 0), mark.rect.size() * 2), Qt::AlignCenter, digit);
     p.end();
-    return inkIn(image, square.translated(-pixels.topLeft()), mark.fill, mark.digitColour);
+    return inkIn(image, QRectF(image.rect()), mark.fill, mark.digitColour);
 }
 
 // The squares of a chart, the advice lines' in chart pixels.
@@ -149,11 +145,8 @@ class TestChartPainter : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic")});
-        QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
-    }
+    // The faces as start-up chooses them.
+    void initTestCase() { kazetori::chooseFaceFamilies(kazetori::installedFamilies()); }
 
     void charts_data()
     {
@@ -172,6 +165,8 @@ private slots:
         QFETCH(int, index);
         QFETCH(qreal, scale);
         const ChartEntry &entry = kazetori::chartTable()[static_cast<std::size_t>(index)];
+        const kazetori::ChartLayout layout = kazetori::layOutChart(entry);
+        const QColor purple = layout.adviceBox.colour;
         const Probe probe{kazetori::renderChart(&entry, scale), scale};
         QCOMPARE(probe.image.size(), QSize(300, 300) * scale);
         QCOMPARE(probe.at(2, 2), kazetori::chartBackground);
@@ -190,11 +185,15 @@ private slots:
             QCOMPARE(probe.at(topLeft.x() + 4, topLeft.y() + 5), kazetori::boatColour(boat).fill);
 
         // The cut bar, three rows thick, left of every mark; or none at all.
+        const QColor cutRed(0xFF, 0x09, 0x00);
         const QList<int> barRows = probe.rowsOf(cutRed, 10);
         if (entry.cutAfterRank == ChartEntry::noCutLine) {
+            QVERIFY(!layout.cut);
             QVERIFY2(barRows.isEmpty(), qPrintable(QString("red rows at %1").arg(barRows.value(0))));
             QVERIFY(probe.rowsOf(cutRed, 285).isEmpty());
         } else {
+            QVERIFY(layout.cut);
+            QCOMPARE(layout.cut->bar.colour, cutRed);
             const int centre = QList<int>{58, 105, 152}[entry.cutAfterRank - 1];
             QCOMPARE(barRows, (QList<int>{centre - 1, centre, centre + 1}));
             // Drawn over the fan: the bar is unbroken where the strokes cross it.
@@ -268,7 +267,7 @@ private slots:
                 QString likest;
                 qreal least = 2;
                 for (int digit = 1; digit <= 6; ++digit) {
-                    const qreal unlike = ink.unlikeness(digitInk(mark, QString::number(digit), scale));
+                    const qreal unlike = ink.unlikeness(referenceInk(mark, QString::number(digit), scale));
                     if (unlike < least) {
                         least = unlike;
                         likest = QString::number(digit);
@@ -277,6 +276,36 @@ private slots:
                 QVERIFY2(likest == mark.digit,
                     qPrintable(QStringLiteral("%1 looks like %2")
                                    .arg(where, likest.isEmpty() ? QStringLiteral("no digit of its size") : likest)));
+            }
+        }
+    }
+
+    // The large squares have a frame two pixels wide on every side, then the boat's fill.
+    void largeSquaresHaveTwoPixelFrames()
+    {
+        for (const ChartEntry &entry : kazetori::chartTable()) {
+            const QImage image = kazetori::renderChart(&entry, 1.0);
+            const kazetori::ChartLayout layout = kazetori::layOutChart(entry);
+            QList<kazetori::ChartMark> marks{layout.pair.begin(), layout.pair.end()};
+            for (const kazetori::ChartRank &rank : layout.ranks)
+                marks << rank.mark;
+            for (const kazetori::ChartMark &mark : marks) {
+                const QRect square = mark.rect.toRect();
+                const QString where = QStringLiteral("the square of %1 in %2-%3")
+                                          .arg(mark.boat)
+                                          .arg(entry.pair.first)
+                                          .arg(entry.pair.second);
+                // Near a corner, clear of the digit: inwards from the left edge and down from the top edge.
+                const int along = 4;
+                for (int depth = 0; depth < 3; ++depth) {
+                    const QColor expected = depth < 2 ? mark.frame : mark.fill;
+                    QVERIFY2(image.pixelColor(square.left() + depth, square.top() + along) == expected,
+                        qPrintable(QStringLiteral("%1: left edge, %2 px in").arg(where).arg(depth)));
+                    QVERIFY2(image.pixelColor(square.left() + along, square.top() + depth) == expected,
+                        qPrintable(QStringLiteral("%1: top edge, %2 px in").arg(where).arg(depth)));
+                    QVERIFY2(image.pixelColor(square.right() - depth, square.bottom() - along) == expected,
+                        qPrintable(QStringLiteral("%1: right edge, %2 px in").arg(where).arg(depth)));
+                }
             }
         }
     }

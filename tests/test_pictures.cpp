@@ -83,6 +83,7 @@ private slots:
         QTest::addRow("face 3: red digit") << Picture::Face3 << white << QColor(0xFF, 0x00, 0x20);
         QTest::addRow("face 4: blue digit") << Picture::Face4 << white << QColor(0x00, 0x3A, 0xDF);
         QTest::addRow("face 5: yellow digit") << Picture::Face5 << white << QColor(255, 255, 0);
+        QTest::addRow("face 5: outlined in black") << Picture::Face5 << white << QColor(0, 0, 0);
         QTest::addRow("face 6: green digit") << Picture::Face6 << white << QColor(0x05, 0xDF, 0x00);
         QTest::addRow("any-boat face") << Picture::FaceAny << QColor(243, 101, 35) << white;
         QTest::addRow("mark 1") << Picture::Mark1 << white << QColor(75, 75, 75);

@@ -1,6 +1,7 @@
 // What each control of the window is at start: its colours, text, enabled state and visibility, the boat
 // buttons' faces, the stadium list and the menu bar, checked against tables written here, not taken from the
 // code's own table.
+#include "gui/window_layout.h"
 #include "window_test.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -140,6 +143,39 @@ private slots:
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
         }
+    }
+
+    // The window's table is held sound at compile time; these are the faults that check must catch.
+    void controlTableFaults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addRow("none") << "";
+        QTest::addRow("a pair without its chart") << "chart of 3-5 shows 3-6";
+        QTest::addRow("a boat mark in the wrong box") << "Image3 in Picture2";
+        QTest::addRow("a role on a control of the wrong kind") << "Command22 is a label";
+        QTest::addRow("a boat out of range") << "Command6 chooses boat 7";
+        QTest::addRow("two controls of one name") << "Image40 named Image39";
+    }
+
+    void controlTableFaults()
+    {
+        QFETCH(QString, fault);
+        std::vector<kazetori::ControlDef> table(kazetori::windowControls().begin(), kazetori::windowControls().end());
+        const auto row = [&](const char *name) {
+            return std::find_if(table.begin(), table.end(),
+                [&](const kazetori::ControlDef &def) { return qstrcmp(def.name, name) == 0; });
+        };
+        if (fault == "chart of 3-5 shows 3-6")
+            row("Image39")->role.pair = {3, 6};
+        else if (fault == "Image3 in Picture2")
+            row("Image3")->container = "Picture2";
+        else if (fault == "Command22 is a label")
+            row("Command22")->kind = kazetori::ControlKind::Label;
+        else if (fault == "Command6 chooses boat 7")
+            row("Command6")->role.boat = 7;
+        else if (fault == "Image40 named Image39")
+            row("Image40")->name = "Image39";
+        QCOMPARE(kazetori::isSoundControlTable(table), fault.isEmpty());
     }
 
     void boatButtonsAreSingleMemberArraysWithFaces()
