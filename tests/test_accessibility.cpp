@@ -1,11 +1,13 @@
 // What a screen reader is told: each mark box names what it shows, only the picture on top of a box counts as
-// showing, and the result area gives the text form of the tip or chart on view, which a notification announces
-// as it appears.
+// showing, the boat buttons say which is chosen, the result area gives the text form of the tip or chart on
+// view once, a notification announces each choice and each result as it appears, and the keyboard reaches
+// the menu bar.
 #include "gui/accessible/announcement.h"
 #include "window_test.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -141,13 +143,17 @@ private slots:
                              "4位 6号艇 20.5%。4号艇 6号艇 は、まず無いでしょう。 来てしまったら諦める。 "
                              "でもその後はもう来ません。");
         const QString tip = QStringLiteral("「３－５」の次レースの予想は ① １枠が絡む確率大。 ② ６枠の頭はナシ。");
-        QTest::addRow("a chart") << QStringList{"Command3", "Command13", "Command24"} << QStringList{chart};
-        QTest::addRow("a tip") << QStringList{"Command3", "Command13", "Command22"} << QStringList{tip};
+        const QStringList chosen{"1着: 3号艇", "2着: 5号艇"};
+        QTest::addRow("a chart") << QStringList{"Command3", "Command13", "Command24"} << chosen + QStringList{chart};
+        QTest::addRow("a tip") << QStringList{"Command3", "Command13", "Command22"} << chosen + QStringList{tip};
         QTest::addRow("the same chart asked for twice, twice")
-            << QStringList{"Command3", "Command13", "Command24", "Command24"} << QStringList{chart, chart};
+            << QStringList{"Command3", "Command13", "Command24", "Command24"} << chosen + QStringList{chart, chart};
         QTest::addRow("a chart, then a tip over it")
-            << QStringList{"Command3", "Command13", "Command24", "Command22"} << QStringList{chart, tip};
+            << QStringList{"Command3", "Command13", "Command24", "Command22"} << chosen + QStringList{chart, tip};
         QTest::addRow("an empty result area, nothing") << QStringList{"Command24"} << QStringList{};
+        QTest::addRow("each choice, and a conflict") << QStringList{"Command3", "Command11", "Command13"}
+                                                     << QStringList{"1着: 3号艇", "2着: 入力の重複", "2着: 5号艇"};
+        QTest::addRow("Clear says nothing") << QStringList{"Command7"} << QStringList{};
     }
 
     void aResultIsAnnouncedAsItAppears()
@@ -167,6 +173,104 @@ private slots:
         }
         QCOMPARE(spoken, announced);
         QCOMPARE(iface->state().invisible, announced.isEmpty());
+    }
+
+    // Each boat button of the first two columns says whether its boat is its column's choice, as the mark box
+    // shows, and stays an ordinary button to the eye and the mouse.
+    void boatButtonsSayWhichIsChosen_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("checked");
+        QTest::addRow("at start, none") << QStringList{} << QStringList{};
+        QTest::addRow("one in each column")
+            << QStringList{"Command3", "Command13"} << QStringList{"Command3", "Command13"};
+        QTest::addRow("a new choice unchecks the last")
+            << QStringList{"Command3", "Command5"} << QStringList{"Command5"};
+        QTest::addRow("a conflicting choice is still the choice")
+            << QStringList{"Command4", "Command12"} << QStringList{"Command4", "Command12"};
+        QTest::addRow("Clear unchecks all") << QStringList{"Command4", "Command12", "Command7"} << QStringList{};
+    }
+
+    void boatButtonsSayWhichIsChosen()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, checked);
+        for (const QString &name : clicks) {
+            FIND_CONTROL(button, QPushButton, m_window.get(), name);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QStringList checkedNow;
+        for (int n : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14}) {
+            FIND_CONTROL(button, QPushButton, m_window.get(), QStringLiteral("Command%1").arg(n));
+            QVERIFY(!button->isCheckable());
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(iface);
+            QCOMPARE(iface->role(), QAccessible::Button);
+            QVERIFY(iface->state().checkable);
+            if (iface->state().checked)
+                checkedNow << button->objectName();
+            QVERIFY(iface->actionInterface());
+            QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+        QCOMPARE(checkedNow, checked);
+    }
+
+    // The screen reader's own press acts as a click.
+    void pressingABoatButtonThroughItsInterfaceChooses()
+    {
+        FIND_CONTROL(button, QPushButton, m_window.get(), "Command11");
+        FIND_CONTROL(box, QWidget, m_window.get(), "Picture2");
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(iface && iface->actionInterface());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), QStringLiteral("2着: 3号艇"));
+        QVERIFY(iface->state().checked);
+    }
+
+    // The menus have no access keys; F10 and a lone Alt open the menu bar at its first menu.
+    void keysOpenTheMenuBar_data()
+    {
+        QTest::addColumn<QList<int>>("keys"); // pressed in order, then released in reverse
+        QTest::addColumn<bool>("opens");
+        QTest::addRow("F10") << QList<int>{Qt::Key_F10} << true;
+        QTest::addRow("a lone Alt") << QList<int>{Qt::Key_Alt} << true;
+        QTest::addRow("Alt with another key") << QList<int>{Qt::Key_Alt, Qt::Key_X} << false;
+        QTest::addRow("Shift+F10") << QList<int>{Qt::Key_Shift, Qt::Key_F10} << false;
+    }
+
+    void keysOpenTheMenuBar()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, opens);
+        FIND_CONTROL(button, QPushButton, m_window.get(), "Command3");
+        auto *file = m_window->findChild<QMenu *>(QStringLiteral("faile"));
+        QVERIFY(file);
+        Qt::KeyboardModifiers held;
+        for (int key : keys) {
+            if (key == Qt::Key_Alt)
+                held |= Qt::AltModifier;
+            if (key == Qt::Key_Shift)
+                held |= Qt::ShiftModifier;
+            QTest::keyPress(button, Qt::Key(key), held);
+        }
+        for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+            QTest::keyRelease(button, Qt::Key(*key), held);
+            if (*key == Qt::Key_Alt)
+                held &= ~Qt::AltModifier;
+            if (*key == Qt::Key_Shift)
+                held &= ~Qt::ShiftModifier;
+        }
+        QCOMPARE(file->isVisible(), opens);
+        if (opens) {
+            // Its items are read as menu items.
+            const QList<QAction *> items = file->actions();
+            QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(file);
+            QVERIFY(menu);
+            QCOMPARE(menu->childCount(), items.size());
+            QCOMPARE(menu->child(0)->role(), QAccessible::MenuItem);
+            QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("ﾌｧｲﾙ読込み"));
+            file->close();
+        }
     }
 };
 

@@ -176,8 +176,11 @@ private slots:
         QTest::addColumn<int>("beeps");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("announced");
-        QTest::addRow("a choice beeps not") << QStringList{"Command3"} << 0 << false << "";
-        QTest::addRow("a conflict beeps once") << QStringList{"Command4", "Command12"} << 1 << false << "";
+        QTest::addRow("a choice is announced, without a beep") << QStringList{"Command3"} << 0 << false << "1着: 3号艇";
+        QTest::addRow("a conflict beeps once and is announced")
+            << QStringList{"Command4", "Command12"} << 1 << false << "2着: 入力の重複";
+        QTest::addRow("choosing again after a conflict announces the boat")
+            << QStringList{"Command4", "Command12", "Command13"} << 0 << false << "2着: 5号艇";
         QTest::addRow("a chart is announced")
             << QStringList{"Command3", "Command13", "Command24"} << 0 << false << chart35;
         QTest::addRow("a tip is announced") << QStringList{"Command3", "Command13", "Command22"} << 0 << false << tip35;

@@ -93,6 +93,9 @@ Snapshot Session::chooseBoat(PlaceRow row, int boat)
     describeMarkBox(row);
     Snapshot shown = snapshot();
     shown.beeps = conflicts;
+    // The box that shows the choice does not have the focus, so nothing would read it: 「1着: 3号艇」, or
+    // 「2着: 入力の重複」 for a conflict, which the beep alone leaves a blind user to guess.
+    shown.announcement = m_marks[static_cast<std::size_t>(row)].name;
     return shown;
 }
 

@@ -1,6 +1,7 @@
 #include "gui/control_factory.h"
 
 #include "core/chart_table.h"
+#include "gui/accessible/choice_button.h"
 #include "gui/accessible/image_control.h"
 #include "gui/accessible/picture_box.h"
 #include "gui/picture_icon.h"
@@ -176,6 +177,9 @@ QWidget *makeWidget(const ControlDef &def, QWidget *parent)
             button->setIcon(pictureIcon(*picture));
             button->setIconSize(pictureSize(*picture));
         }
+        // Before its name is set, which may already build its accessible interface.
+        if (def.role.kind == ControlRole::BoatButton && def.role.row != PlaceRow::ThirdPlace)
+            makeChoiceButton(button);
         return button;
     }
     case ControlKind::TextField:

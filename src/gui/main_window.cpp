@@ -2,13 +2,15 @@
 
 #include "core/program.h"
 #include "gui/accessible/announcement.h"
+#include "gui/accessible/choice_button.h"
 #include "gui/accessible/image_control.h"
 #include "gui/control_factory.h"
 #include "gui/window_palette.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -91,6 +93,8 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::sessionCommitRequested);
 #endif
+    // Every key passes here first, whichever control has the focus.
+    qApp->installEventFilter(this);
 
     // Start-up: the idle marks and today's date before the window is first shown, then the clock.
     present(m_session.current());
@@ -139,7 +143,9 @@ void MainWindow::takeControls(const Controls &controls)
         case ControlRole::BoatButton:
             // The third column's buttons are disabled and nothing enables them: they have no act.
             if (role.row != PlaceRow::ThirdPlace) {
-                connect(as<QPushButton>(control), &QPushButton::clicked, this,
+                auto *button = as<QPushButton>(control);
+                m_boatButtons[at(role.row)][at(role.boat)] = button;
+                connect(button, &QPushButton::clicked, this,
                     [this, row = role.row, boat = role.boat] { chooseBoat(row, boat); });
             }
             break;
@@ -255,6 +261,10 @@ void MainWindow::presentMarkBox(PlaceRow row, const MarkBoxView &view, const Mar
     // Setting an accessible name tells assistive technology it changed, so only a new one is set.
     if (!was || was->name != view.name)
         marks.box->setAccessibleName(view.name);
+    if (row != PlaceRow::ThirdPlace && (!was || was->chosenBoat != view.chosenBoat)) {
+        for (int boat = 1; boat <= boatCount; ++boat)
+            setChosen(m_boatButtons[at(row)][at(boat)], boat == view.chosenBoat);
+    }
 }
 
 void MainWindow::presentResult(const ResultView &view, const ResultView *was)
@@ -275,6 +285,46 @@ void MainWindow::presentResult(const ResultView &view, const ResultView *was)
         m_tipLabel->setAccessibleName(view.tipSpoken);
     if (!was || was->chartSpoken != view.chartSpoken)
         m_resultArea->setAccessibleDescription(view.chartSpoken);
+}
+
+void MainWindow::openMenuBar()
+{
+    const QList<QAction *> menus = menuBar()->actions();
+    if (!menus.isEmpty())
+        menuBar()->setActiveAction(menus.first());
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
+        // Alt held for a click, or while the window lost the keyboard, opened nothing.
+        if (type == QEvent::MouseButtonPress || (type == QEvent::WindowDeactivate && watched == this))
+            m_altAlone = false;
+        return false;
+    }
+    // Keys for this window only, and not while a box or a menu has them.
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->isAutoRepeat())
+        return false;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (type == QEvent::KeyPress) {
+        m_altAlone = key->key() == Qt::Key_Alt && (modifiers & ~Qt::AltModifier) == Qt::NoModifier;
+        if (key->key() == Qt::Key_F10 && modifiers == Qt::NoModifier) {
+            openMenuBar();
+            return true;
+        }
+        return false;
+    }
+    if (key->key() == Qt::Key_Alt && m_altAlone) {
+        m_altAlone = false;
+        openMenuBar();
+        return true;
+    }
+    return false;
 }
 
 bool MainWindow::askToQuit()

@@ -47,6 +47,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The pictures stacked in one mark box.
@@ -77,12 +78,16 @@ private:
     void presentMarkBox(PlaceRow row, const MarkBoxView &view, const MarkBoxView *was);
     void presentResult(const ResultView &view, const ResultView *was);
     bool askToQuit();
+    // The menus have no access keys, so F10 and a lone Alt open the menu bar from the keyboard.
+    void openMenuBar();
 
     Platform &m_platform;
     Session m_session;
     std::optional<Snapshot> m_shown; // what the widgets show now, as last presented
 
     std::array<MarkBox, 3> m_markBoxes;
+    std::array<std::array<QPushButton *, boatCount>, 2> m_boatButtons{}; // first and second column
+    bool m_altAlone = false; // Alt is down and nothing else has happened since
     QLineEdit *m_firstCode = nullptr;
     QLineEdit *m_secondCode = nullptr;
     QLabel *m_dateLabel = nullptr;
