@@ -7,7 +7,6 @@
 #include "render/chart_painter.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
@@ -64,17 +63,18 @@ void command24ClickToRepaint(benchmark::State &state)
     kazetori::MainWindow window(platform);
     window.show();
     QApplication::processEvents();
-    auto *text2 = window.findChild<QLineEdit *>(QStringLiteral("Text2"));
-    auto *text3 = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
-    auto *command24 = window.findChild<QPushButton *>(QStringLiteral("Command24"));
+    const auto button
+        = [&](int number) { return window.findChild<QPushButton *>(QStringLiteral("Command%1").arg(number)); };
+    QPushButton *command24 = button(24);
     auto *resultArea = window.findChild<QWidget *>(QStringLiteral("Picture4"));
     int pair = 0;
     for (auto _ : state) {
-        // A different chart each time, as a user changing the pair would see.
+        // A different chart each time, as a user changing the pair would see; the pair is chosen on the
+        // boat buttons, outside the time measured.
         state.PauseTiming();
         const kazetori::OrderedPair next = kazetori::pairAt(pair++ % kazetori::orderedPairCount);
-        text2->setText(QString::number(next.first));
-        text3->setText(QString::number(next.second + 8));
+        button(next.first)->click();
+        button(kazetori::fieldCode(kazetori::PlaceRow::SecondPlace, next.second))->click();
         state.ResumeTiming();
         command24->click();
         resultArea->repaint();
