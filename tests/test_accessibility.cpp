@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 // The name a widget has each time it is shown: the moment a screen reader hears of it.
@@ -156,6 +158,23 @@ private slots:
         QTest::addRow("Clear says nothing") << QStringList{"Command7"} << QStringList{};
     }
 
+    // The clock's ticks leave an announcement be: a screen reader may reach it only later.
+    void anAnnouncementOutlastsTheClock()
+    {
+        auto *announcement = m_window->findChild<kazetori::Announcement *>();
+        QVERIFY(announcement);
+        FIND_CONTROL(button, QPushButton, m_window.get(), "Command3");
+        FIND_CONTROL(timer, QTimer, m_window.get(), "Timer1");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcement);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("1着: 3号艇"));
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        QVERIFY(ticks.wait(2000));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("1着: 3号艇"));
+        QVERIFY(!iface->state().invisible);
+    }
+
     void aResultIsAnnouncedAsItAppears()
     {
         QFETCH(QStringList, clicks);
@@ -205,7 +224,7 @@ private slots:
             QVERIFY(!button->isCheckable());
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
             QVERIFY(iface);
-            QCOMPARE(iface->role(), QAccessible::Button);
+            QCOMPARE(iface->role(), QAccessible::RadioButton);
             QVERIFY(iface->state().checkable);
             if (iface->state().checked)
                 checkedNow << button->objectName();
@@ -262,6 +281,9 @@ private slots:
         }
         QCOMPARE(file->isVisible(), opens);
         if (opens) {
+            // At its first item, which a screen reader then reads.
+            QVERIFY(file->activeAction());
+            QCOMPARE(file->activeAction()->objectName(), QStringLiteral("read"));
             // Its items are read as menu items.
             const QList<QAction *> items = file->actions();
             QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(file);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
@@ -97,7 +98,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     qApp->installEventFilter(this);
 
     // Start-up: the idle marks and today's date before the window is first shown, then the clock.
-    present(m_session.current());
+    showView(m_session.current());
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("Timer1"));
     connect(m_clockTimer, &QTimer::timeout, this, &MainWindow::tick);
@@ -220,10 +221,23 @@ void MainWindow::showChart()
 
 void MainWindow::tick()
 {
-    present(m_session.tick(m_platform.currentDate(), m_platform.currentTime()));
+    // A tick asks nothing of the desktop, and must leave the last announcement alone: a screen reader may not
+    // have read it yet.
+    showView(m_session.tick(m_platform.currentDate(), m_platform.currentTime()));
 }
 
 void MainWindow::present(const Snapshot &snapshot)
+{
+    showView(snapshot);
+    for (int i = 0; i < snapshot.beeps; ++i)
+        m_platform.beep();
+    m_announcement->announce(snapshot.announcement);
+    // After the widgets: the box opens over the window as the act has left it.
+    if (!snapshot.refusal.isEmpty())
+        m_platform.tell(this, snapshot.refusal);
+}
+
+void MainWindow::showView(const Snapshot &snapshot)
 {
     const Snapshot *was = m_shown ? &*m_shown : nullptr;
     for (PlaceRow row : allPlaceRows)
@@ -238,13 +252,6 @@ void MainWindow::present(const Snapshot &snapshot)
     if (!was || was->clock != snapshot.clock)
         m_clockLabel->setText(snapshot.clock);
     m_shown = snapshot;
-
-    for (int i = 0; i < snapshot.beeps; ++i)
-        m_platform.beep();
-    m_announcement->announce(snapshot.announcement);
-    // After the widgets: the box opens over the window as the act has left it.
-    if (!snapshot.refusal.isEmpty())
-        m_platform.tell(this, snapshot.refusal);
 }
 
 void MainWindow::presentMarkBox(PlaceRow row, const MarkBoxView &view, const MarkBoxView *was)
@@ -290,8 +297,16 @@ void MainWindow::presentResult(const ResultView &view, const ResultView *was)
 void MainWindow::openMenuBar()
 {
     const QList<QAction *> menus = menuBar()->actions();
-    if (!menus.isEmpty())
-        menuBar()->setActiveAction(menus.first());
+    if (menus.isEmpty())
+        return;
+    menuBar()->setActiveAction(menus.first());
+    // With its first item highlighted, as the keyboard opens a menu, so that a screen reader reads the item.
+    if (QMenu *menu = menus.first()->menu()) {
+        const QList<QAction *> items = menu->actions();
+        const auto first = std::find_if(items.begin(), items.end(), [](QAction *item) { return !item->isSeparator(); });
+        if (first != items.end())
+            menu->setActiveAction(*first);
+    }
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -72,9 +72,10 @@ private:
     void confirmQuit();
     void sessionCommitRequested(QSessionManager &manager);
 
-    // Shows what the session says: the widgets that differ from what was last shown, then the act's beeps,
-    // announcement and refusal.
+    // Shows what the session says after an act: its view, then the act's beeps, announcement and refusal.
     void present(const Snapshot &snapshot);
+    // The view alone: the widgets that differ from what was last shown.
+    void showView(const Snapshot &snapshot);
     void presentMarkBox(PlaceRow row, const MarkBoxView &view, const MarkBoxView *was);
     void presentResult(const ResultView &view, const ResultView *was);
     bool askToQuit();

@@ -13,7 +13,9 @@ constexpr char chosenProperty[] = "kazetoriChosen";
 class ChoiceButtonAccessible : public QAccessibleWidget
 {
 public:
-    explicit ChoiceButtonAccessible(QPushButton *button) : QAccessibleWidget(button, QAccessible::Button) { }
+    // A radio button to assistive technology: one of a column's six is its choice, and screen readers say
+    // which (Orca says nothing of a checked push button).
+    explicit ChoiceButtonAccessible(QPushButton *button) : QAccessibleWidget(button, QAccessible::RadioButton) { }
 
     QAccessible::State state() const override
     {

@@ -1,5 +1,5 @@
-// A boat button as a screen reader knows it: a button that is checked while its boat is its row's choice, as
-// the mark box above it shows, without turning into a toggle button to the eye or the mouse.
+// A boat button as a screen reader knows it: one of its column's six radio buttons, checked while its boat is
+// the column's choice, as the mark box above it shows; to the eye and the mouse it stays a push button.
 #pragma once
 
 class QPushButton;
