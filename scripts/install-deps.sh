@@ -25,6 +25,8 @@ packages=(
     dbus-x11
     # checking and packaging the installed tree
     desktop-file-utils appstream dpkg-dev file man-db
+    # the Japanese locale's definition, from which the install check makes a locale of its own for man
+    locales
 )
 case "${1:-}" in
     "") ;;
