@@ -9,6 +9,8 @@ packages=(
     cmake g++ make pkgconf ninja-build
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev
     libicu-dev libfontconfig-dev libbenchmark-dev libx11-dev libxdamage-dev libxcb1-dev
+    # the program's messages in Japanese: lupdate and lrelease, and CMake's qt_add_translations
+    qt6-l10n-tools qt6-tools-dev
     # faces the window names, mapped onto these at start-up
     fonts-ipafont-gothic fonts-liberation2 fonts-mplus fonts-motoya-l-maruberi
     # Qt's own texts in Japanese (qtbase_ja.qm): the Yes and No of the exit question
@@ -23,6 +25,8 @@ packages=(
     dbus-x11
     # checking and packaging the installed tree
     desktop-file-utils appstream dpkg-dev file man-db
+    # the Japanese locale's definition, from which the install check makes a locale of its own for man
+    locales
 )
 case "${1:-}" in
     "") ;;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program where the desktop is missing or bare. --help and --version need no display; any other
 # argument is refused with status 2 before a window could appear; without a display the program says so in
-# one line and exits 1, never aborting. Then, on a private Xvfb with no session bus and a fresh HOME, a run
+# one line and exits 1, never aborting. Each in Japanese under a Japanese locale and in English under C. Then, on a private Xvfb with no session bus and a fresh HOME, a run
 # writes nothing under HOME and leaves no bus daemon behind.
 set -euo pipefail
 program=${1:?usage: environment_check.sh path/to/kazetori}
@@ -40,6 +40,30 @@ if [ -z "${ENVIRONMENT_CHECK_INSIDE_XVFB:-}" ]; then
             grep -q -- "'$first'" "$scratch/err" || fail "$arguments: status $status, err '$err'"
     done
     echo "ok: other arguments refused with status 2 and one line"
+
+    english=(-u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANGUAGE LANG=C)
+    japanese=(-u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANGUAGE LANG=ja_JP.UTF-8)
+    run "${no_display[@]}" "${japanese[@]}" "$program" --help
+    [ "$status" = 0 ] && [ "$(head -1 "$scratch/out")" = "使用法: kazetori [--help | --version]" ] ||
+        fail "--help under ja_JP.UTF-8: status $status, out '$out'"
+    run "${no_display[@]}" "${english[@]}" "$program" --help
+    [ "$status" = 0 ] && [ "$(head -1 "$scratch/out")" = "Usage: kazetori [--help | --version]" ] ||
+        fail "--help under C: status $status, out '$out'"
+    run "${no_display[@]}" "${japanese[@]}" "$program" --nonsense
+    [ "$status" = 2 ] &&
+        [ "$err" = "kazetori: 引数 '--nonsense' は使えません (指定できるのは --help か --version だけです)" ] ||
+        fail "--nonsense under ja_JP.UTF-8: status $status, err '$err'"
+    run "${no_display[@]}" "${english[@]}" "$program" --nonsense
+    [ "$status" = 2 ] && [ "$err" = "kazetori: unknown argument '--nonsense' (it takes only --help or --version)" ] ||
+        fail "--nonsense under C: status $status, err '$err'"
+    run "${no_display[@]}" "${japanese[@]}" "$program"
+    [ "$status" = 1 ] && [ "$err" = "kazetori: ディスプレイを開けません: DISPLAY が設定されていません。デスクトップの\
+セッションで起動するか、xvfb-run kazetori で仮想ディスプレイ上で起動してください" ] ||
+        fail "no display under ja_JP.UTF-8: status $status, err '$err'"
+    run "${no_display[@]}" "${english[@]}" "$program"
+    [ "$status" = 1 ] && [ "$err" = "kazetori: cannot open a display: DISPLAY is not set; run it in a desktop \
+session, or use xvfb-run kazetori for a virtual one" ] || fail "no display under C: status $status, err '$err'"
+    echo "ok: Japanese under ja_JP.UTF-8, English under C"
 
     # A display number that no server uses: neither its socket nor its lock file exists. Far above where
     # xvfb-run -a starts counting, so that no Xvfb of a test running alongside takes it meanwhile.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built tree into a scratch prefix and checks what a desktop needs from it: the program, the
-# desktop entry, the AppStream metainfo and the themed icons, each passing its validator; and the manual page,
-# the copyright file and the changelog.
+# desktop entry, the AppStream metainfo and the themed icons, each passing its validator; and the manual pages
+# in English and Japanese, the copyright file and the changelog.
 set -euo pipefail
 build=${1:?usage: install_check.sh BUILD_DIR}
 prefix=$(mktemp -d)
@@ -48,6 +48,32 @@ for option in --help --version; do
     grep -q -- "$option" <<<"$page" || fail "manual page does not document $option"
 done
 grep -q 'kazetori 1\.00' <<<"$page" || fail "manual page does not carry version 1.00"
+
+# The Japanese page, with the same sections under their Japanese names, rendered as lintian renders it; it
+# must not even overflow a line, which lintian lets pass for Japanese pages.
+japage=$prefix/share/man/ja/man1/kazetori.1.gz
+[ -f "$japage" ] || fail "Japanese manual page ja/man1/kazetori.1 is missing"
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$japage" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "Japanese manual page renders with warnings: $warnings"
+japanese=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$japage")
+for section in 名前 書式 説明 オプション 終了ステータス フォント ファイル 環境変数 関連項目; do
+    grep -qx "$section" <<<"$japanese" || fail "Japanese manual page has no $section section"
+done
+for option in --help --version; do
+    grep -q -- "$option" <<<"$japanese" || fail "Japanese manual page does not document $option"
+done
+grep -q 'kazetori 1\.00' <<<"$japanese" || fail "Japanese manual page does not carry version 1.00"
+lexgrog "$japage" | grep -q ': "kazetori - ' || fail "Japanese manual page has no whatis entry: $(lexgrog "$japage")"
+# man picks each page by the locale. The Japanese locale is made for this check alone, as the system need
+# not have it; man ignores a locale it cannot load.
+locales=$(mktemp -d)
+trap 'rm -rf "$prefix" "$locales"' EXIT
+localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8" || fail "cannot make the ja_JP.UTF-8 locale (package locales)"
+found=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="$locales" LANG=ja_JP.UTF-8 MANPATH="$prefix/share/man" \
+    man -w kazetori)
+[ "$found" = "$japage" ] || fail "man under ja_JP.UTF-8 finds $found rather than the Japanese page"
+found=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 MANPATH="$prefix/share/man" man -w kazetori)
+[ "$found" = "$manpage" ] || fail "man under C.UTF-8 finds $found rather than the English page"
 
 doc=$prefix/share/doc/kazetori
 head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||

@@ -1,6 +1,8 @@
 // The application-wide set-up: Qt's own button captions in Japanese whatever the locale, Qt's English when
-// its translation is missing, and one warning for each font package whose face the window would lack.
+// its translation is missing, and one warning for each font package whose face the window would lack. The
+// warnings are in English, or in Japanese where that is the messages' language.
 #include "app/start_up.h"
+#include "core/messages.h"
 #include "gui/message_boxes.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@ class TestApplication : public QObject
 private slots:
     void cleanup()
     {
+        kazetori::chooseMessageLanguage(QStringList{});
         const QList<QTranslator *> translators = qApp->findChildren<QTranslator *>();
         for (QTranslator *translator : translators) {
             QCoreApplication::removeTranslator(translator);
@@ -33,13 +36,28 @@ private slots:
         QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("いいえ(&N)"));
     }
 
+    void withoutQtsTranslationTheButtonsKeepQtsEnglish_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("warning");
+        QTest::addRow("warned in English")
+            << QStringList{}
+            << "kazetori: Qt's Japanese texts (qtbase_ja.qm) are not installed, so its "
+               "buttons read in English; install the Debian package qt6-translations-l10n";
+        QTest::addRow("warned in Japanese")
+            << QStringList{"ja_JP"}
+            << "kazetori: Qt の日本語訳 (qtbase_ja.qm) がインストールされていないため、ボタンが英語で表示されます。"
+               "Debian のパッケージ qt6-translations-l10n をインストールしてください";
+    }
+
     void withoutQtsTranslationTheButtonsKeepQtsEnglish()
     {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, warning);
+        kazetori::chooseMessageLanguage(languages);
         QTemporaryDir empty;
         QVERIFY(empty.isValid());
-        QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression("^kazetori: Qt's Japanese texts .* install the Debian "
-                               "package qt6-translations-l10n$"));
+        QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
         kazetori::installQtTranslation(*qApp, empty.path());
         kazetori::QuestionBox box(QStringLiteral("終了確認"), QStringLiteral("終了しますか？"));
         QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
@@ -82,6 +100,16 @@ private slots:
         QFETCH(QStringList, warnings);
         QCOMPARE(
             kazetori::missingFontWarnings([&](const QString &family) { return installed.contains(family); }), warnings);
+    }
+
+    // The font, the face and the package keep their names.
+    void missingFontsInJapanese()
+    {
+        QCOMPARE(kazetori::chooseMessageLanguage(QStringList{"ja_JP"}), QStringLiteral("ja"));
+        const QStringList installed{"IPAPGothic", "IPAGothic", "Liberation Sans", "MotoyaLMaru"};
+        QCOMPARE(kazetori::missingFontWarnings([&](const QString &family) { return installed.contains(family); }),
+            QStringList{"kazetori: HGP重ね角ｺﾞｼｯｸH の代わりに使うフォント M PLUS 1 Black がインストールされていません。"
+                        "Debian のパッケージ fonts-mplus をインストールしてください"});
     }
 
     // On the fonts the build installs, every face is drawn by its first stand-in and no font is reported

@@ -1,6 +1,8 @@
 // The command line: --help and --version answer and end the program, anything else is refused with status 2
-// and a line that names it, and only an empty command line opens the window.
+// and a line that names it, and only an empty command line opens the window. The answers are in English, or in
+// Japanese where that is the messages' language.
 #include "core/command_line.h"
+#include "core/messages.h"
 
 #include <QtTest>
 
@@ -8,6 +10,8 @@ class TestCommandLine : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { kazetori::chooseMessageLanguage(QStringList{}); }
+
     void answers_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -33,11 +37,52 @@ private slots:
         QVERIFY(outcome.text.endsWith(QLatin1Char('\n')));
     }
 
+    void helpNamesBothOptions_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addRow("in English") << QStringList{};
+        QTest::addRow("in Japanese") << QStringList{"ja_JP"};
+    }
+
     void helpNamesBothOptions()
     {
+        QFETCH(QStringList, languages);
+        kazetori::chooseMessageLanguage(languages);
         const QString help = kazetori::parseCommandLine({"kazetori", "--help"}).text;
         QVERIFY(help.contains("-h, --help"));
         QVERIFY(help.contains("-v, --version"));
+    }
+
+    // The option names, the program's name and its version stay as they are typed.
+    void inJapanese_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitStatus");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("the help") << QStringList{"--help"} << 0
+                                  << "使用法: kazetori [--help | --version]\n"
+                                     "\n"
+                                     "カゼトリ (kazetori) は、ボートレース（競艇）の予想を表示するウィンドウを\n"
+                                     "一つ開きます。ファイルは読み込まず、オプションは次の二つだけです。\n"
+                                     "\n"
+                                     "  -h, --help     この使い方を表示して終了する\n"
+                                     "  -v, --version  バージョン情報を表示して終了する\n";
+        QTest::addRow("a refusal names what was typed")
+            << QStringList{"-stylesheet", "look.qss"} << 2
+            << "kazetori: 引数 '-stylesheet' は使えません (指定できるのは --help か --version だけです)\n";
+        QTest::addRow("the version is the same in any language") << QStringList{"--version"} << 0 << "kazetori 1.00\n";
+    }
+
+    void inJapanese()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitStatus);
+        QFETCH(QString, text);
+        QCOMPARE(kazetori::chooseMessageLanguage(QStringList{"ja_JP"}), QStringLiteral("ja"));
+        const kazetori::CommandLineOutcome outcome = kazetori::parseCommandLine(QStringList{"kazetori"} + arguments);
+        QVERIFY(!outcome.showWindow);
+        QCOMPARE(outcome.exitStatus, exitStatus);
+        QCOMPARE(outcome.text, text);
     }
 
     void refusals_data()

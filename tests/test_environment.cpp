@@ -1,7 +1,9 @@
 // Before Qt starts: which display the program finds from the environment, and the one line it prints when it
 // finds none; and when libdbus is kept from launching a session bus of its own. The system is answered by
-// fakes: a set of installed platform plugins, of X displays that open and of Wayland sockets that accept.
+// fakes: a set of installed platform plugins, of X displays that open and of Wayland sockets that accept. The
+// line is in English, or in Japanese where that is the messages' language.
 #include "app/environment.h"
+#include "core/messages.h"
 
 #include <QtTest>
 
@@ -10,6 +12,8 @@ using kazetori::DisplaySettings;
 namespace {
 
 const QString howToRun = QStringLiteral("; run it in a desktop session, or use xvfb-run kazetori for a virtual one");
+const QString howToRunInJapanese = QStringLiteral(
+    "。デスクトップのセッションで起動するか、xvfb-run kazetori で仮想ディスプレイ上で起動してください");
 
 struct FakeSystem
 {
@@ -56,6 +60,8 @@ class TestEnvironment : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { kazetori::chooseMessageLanguage(QStringList{}); }
+
     void display_data()
     {
         QTest::addColumn<DisplaySettings>("environment");
@@ -139,6 +145,59 @@ private slots:
         QFETCH(QStringList, waylandSockets);
         QFETCH(QString, problem);
         FakeSystem system{plugins, x11Displays, waylandSockets, {}};
+        QCOMPARE(kazetori::displayProblem(environment, system.probes()), problem);
+    }
+
+    // Each of the lines once more, in Japanese; the names of variables, platforms and packages, the display's
+    // name and the X server's reason stay as they are.
+    void displayInJapanese_data()
+    {
+        QTest::addColumn<DisplaySettings>("environment");
+        QTest::addColumn<QStringList>("plugins");
+        QTest::addColumn<QString>("problem");
+
+        const QStringList xcb{"xcb", "offscreen"};
+        const QStringList both{"xcb", "wayland", "offscreen"};
+        const QString runtime = QStringLiteral("/run/user/1000");
+
+        QTest::addRow("DISPLAY not set") << settings({}, {},
+            {}) << xcb << "kazetori: ディスプレイを開けません: DISPLAY が設定されていません" + howToRunInJapanese;
+        QTest::addRow("DISPLAY names a display nobody serves")
+            << settings({}, "x11", ":99") << xcb << "kazetori: ディスプレイ \":99\" を開けません" + howToRunInJapanese;
+        QTest::addRow("the X server's reason for refusing")
+            << settings({}, "x11", "refusing:0") << xcb
+            << "kazetori: ディスプレイ \"refusing:0\" を開けません (Authorization required)" + howToRunInJapanese;
+        QTest::addRow("X11 plugin missing")
+            << settings({}, {}, ":0") << QStringList{"offscreen"}
+            << "kazetori: ディスプレイを開けません: Qt のプラットフォーム \"xcb\" がインストールされていません。Debian "
+               "のパッケージ libqt6gui6 をインストールしてください";
+        QTest::addRow("a Wayland session with neither display names Wayland's")
+            << settings({}, "wayland", {}, "wayland-1", runtime) << both
+            << "kazetori: Wayland のディスプレイ \"wayland-1\" を開けません" + howToRunInJapanese;
+        QTest::addRow("no runtime directory for a Wayland socket name")
+            << settings("wayland", {}, {}, "wayland-0", {}) << both
+            << "kazetori: Wayland のディスプレイを開けません: XDG_RUNTIME_DIR が設定されていません"
+                + howToRunInJapanese;
+        QTest::addRow("QT_QPA_PLATFORM names a plugin that is not installed")
+            << settings("nonsense", "x11", ":0") << xcb
+            << "kazetori: ディスプレイを開けません: QT_QPA_PLATFORM で指定された Qt のプラットフォーム \"nonsense\" "
+               "がインストールされていません。QT_QPA_PLATFORM を解除すれば Qt が自動で選びます";
+        QTest::addRow("QT_QPA_PLATFORM names Wayland, not installed")
+            << settings("wayland", {}, ":0", "wayland-0", runtime) << xcb
+            << "kazetori: ディスプレイを開けません: QT_QPA_PLATFORM で指定された Qt のプラットフォーム \"wayland\" "
+               "がインストールされていません。Debian のパッケージ qt6-wayland をインストールしてください";
+        QTest::addRow("QT_QPA_PLATFORM names no plugin")
+            << settings(";", {}, ":0") << xcb
+            << "kazetori: ディスプレイを開けません: QT_QPA_PLATFORM に Qt のプラットフォームが指定されていません";
+    }
+
+    void displayInJapanese()
+    {
+        QFETCH(DisplaySettings, environment);
+        QFETCH(QStringList, plugins);
+        QFETCH(QString, problem);
+        QCOMPARE(kazetori::chooseMessageLanguage(QStringList{"ja_JP"}), QStringLiteral("ja"));
+        FakeSystem system{plugins, {":0"}, {}, {}};
         QCOMPARE(kazetori::displayProblem(environment, system.probes()), problem);
     }
 

@@ -1,7 +1,9 @@
 // The era date and clock texts, including both era changes of recent times and the first year of an era,
-// which must read as 1, not 元; and the Western year that stands in when ICU cannot name the era. CTest runs
-// this in a time zone ahead of UTC and in one behind it.
+// which must read as 1, not 元; and the Western year that stands in when ICU cannot name the era, with its
+// warning. CTest runs this in a time zone ahead of UTC and in one behind it, and under a Japanese locale, where
+// the warning is in Japanese.
 #include "core/era_date.h"
+#include "core/messages.h"
 
 #include <QtTest>
 
@@ -14,6 +16,7 @@ std::optional<kazetori::EraYear> noEra(QDate)
 
 QtMessageHandler qtTestHandler = nullptr;
 QStringList warnings;
+bool japanese = false;
 
 // Keeps every warning of the run, so that "once" counts from the first call, whichever test makes it.
 void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -30,7 +33,13 @@ class TestEraDate : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { qtTestHandler = qInstallMessageHandler(keepWarnings); }
+    // The messages' language as main() chooses it, from the locale CTest gives the run.
+    void initTestCase()
+    {
+        qtTestHandler = qInstallMessageHandler(keepWarnings);
+        japanese = kazetori::chooseMessageLanguage() == QLatin1StringView("ja");
+        QCOMPARE(japanese, qEnvironmentVariable("LANG").startsWith(QLatin1StringView("ja_JP")));
+    }
     void cleanupTestCase() { qInstallMessageHandler(qtTestHandler); }
 
     void eraDate_data()
@@ -92,7 +101,10 @@ private slots:
         kazetori::eraDateText(QDate(2026, 12, 12), noEra);
         kazetori::eraDateText(QDate(2026, 12, 13), noEra);
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings.first().startsWith(QStringLiteral("kazetori: ICU")), qPrintable(warnings.first()));
+        QCOMPARE(warnings.first(),
+            japanese ? QStringLiteral("kazetori: ICU の和暦が使えないため、日付を元号ではなく西暦で表示します")
+                     : QStringLiteral("kazetori: ICU's Japanese calendar is not available, so the date shows the "
+                                      "Western year instead of the era"));
     }
 
     void clock_data()

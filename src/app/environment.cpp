@@ -1,5 +1,7 @@
 #include "app/environment.h"
 
+#include "core/messages.h"
+
 #include <QDir>
 #include <QStringList>
 
@@ -7,7 +9,19 @@ namespace kazetori {
 
 namespace {
 
-const QString howToRun = QStringLiteral("; run it in a desktop session, or use xvfb-run kazetori for a virtual one");
+// The reason a display did not open, with what to do instead.
+QString withHowToRun(const QString &reason)
+{
+    //: %1 is one of the lines that say why no display opened.
+    return translate("Display", "%1; run it in a desktop session, or use xvfb-run kazetori for a virtual one")
+        .arg(reason);
+}
+
+QString withPackage(const QString &reason, const char *package)
+{
+    //: %1 says what is missing; %2 is the name of a Debian package, as apt-get takes it.
+    return translate("Display", "%1; install the Debian package %2").arg(reason, QLatin1StringView(package));
+}
 
 bool isPlugin(const QString &plugin, QLatin1StringView name)
 {
@@ -21,14 +35,18 @@ bool isWayland(const QString &plugin)
 
 QString missingPlugin(const QString &plugin, bool namedByUser)
 {
-    QString line = QStringLiteral("kazetori: cannot open a display: the Qt platform \"%1\"%2 is not installed")
-                       .arg(plugin, namedByUser ? QStringLiteral(" (named by QT_QPA_PLATFORM)") : QString());
+    const QString line = namedByUser
+        ? translate("Display",
+            "kazetori: cannot open a display: the Qt platform \"%1\" (named by QT_QPA_PLATFORM) is not installed")
+              .arg(plugin)
+        : translate("Display", "kazetori: cannot open a display: the Qt platform \"%1\" is not installed").arg(plugin);
     if (isPlugin(plugin, QLatin1StringView("xcb")))
-        line += QStringLiteral("; install the Debian package libqt6gui6");
-    else if (isWayland(plugin))
-        line += QStringLiteral("; install the Debian package qt6-wayland");
-    else if (namedByUser)
-        line += QStringLiteral("; unset QT_QPA_PLATFORM to let Qt choose");
+        return withPackage(line, "libqt6gui6");
+    if (isWayland(plugin))
+        return withPackage(line, "qt6-wayland");
+    //: %1 says that the platform QT_QPA_PLATFORM names is missing.
+    if (namedByUser)
+        return translate("Display", "%1; unset QT_QPA_PLATFORM to let Qt choose").arg(line);
     return line;
 }
 
@@ -37,12 +55,16 @@ QString openFailure(const QString &plugin, const DisplaySettings &settings, cons
 {
     if (isPlugin(plugin, QLatin1StringView("xcb"))) {
         if (settings.x11Display.isEmpty())
-            return QStringLiteral("kazetori: cannot open a display: DISPLAY is not set") + howToRun;
+            return withHowToRun(translate("Display", "kazetori: cannot open a display: DISPLAY is not set"));
         const std::optional<QString> refusal = probes.x11Refusal(settings.x11Display);
         if (!refusal)
             return {};
-        const QString reason = refusal->isEmpty() ? QString() : QStringLiteral(" (%1)").arg(*refusal);
-        return QStringLiteral("kazetori: cannot open the display \"%1\"%2").arg(settings.x11Display, reason) + howToRun;
+        if (refusal->isEmpty())
+            return withHowToRun(
+                translate("Display", "kazetori: cannot open the display \"%1\"").arg(settings.x11Display));
+        //: %2 is the X server's reason for refusing, in its own words.
+        return withHowToRun(
+            translate("Display", "kazetori: cannot open the display \"%1\" (%2)").arg(settings.x11Display, *refusal));
     }
     if (isWayland(plugin)) {
         if (settings.waylandSocket)
@@ -52,11 +74,12 @@ QString openFailure(const QString &plugin, const DisplaySettings &settings, cons
         QString path = name;
         if (!QDir::isAbsolutePath(name)) {
             if (settings.runtimeDir.isEmpty())
-                return QStringLiteral("kazetori: cannot open a Wayland display: XDG_RUNTIME_DIR is not set") + howToRun;
+                return withHowToRun(
+                    translate("Display", "kazetori: cannot open a Wayland display: XDG_RUNTIME_DIR is not set"));
             path = settings.runtimeDir + QLatin1Char('/') + name;
         }
         if (!probes.waylandSocketAccepts(path))
-            return QStringLiteral("kazetori: cannot open the Wayland display \"%1\"").arg(name) + howToRun;
+            return withHowToRun(translate("Display", "kazetori: cannot open the Wayland display \"%1\"").arg(name));
         return {};
     }
     return {};
@@ -108,7 +131,7 @@ QString displayProblem(const DisplaySettings &settings, const DisplayProbes &pro
         return failure;
     if (!missing.isEmpty())
         return missing;
-    return QStringLiteral("kazetori: cannot open a display: QT_QPA_PLATFORM names no Qt platform");
+    return translate("Display", "kazetori: cannot open a display: QT_QPA_PLATFORM names no Qt platform");
 }
 
 std::optional<QByteArray> sessionBusOverride(const QByteArray &address, bool userBusExists)

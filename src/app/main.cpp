@@ -1,6 +1,7 @@
 #include "app/environment.h"
 #include "app/start_up.h"
 #include "core/command_line.h"
+#include "core/messages.h"
 #include "gui/main_window.h"
 #include "gui/platform.h"
 
@@ -8,6 +9,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The messages' language, from the locale, before anything is printed.
+    kazetori::chooseMessageLanguage();
     if (const auto status = kazetori::answerCommandLine(argc, argv))
         return *status;
     if (const auto status = kazetori::prepareEnvironment())

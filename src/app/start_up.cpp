@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "core/era_date.h"
+#include "core/messages.h"
 #include "core/program.h"
 #include "gui/look.h"
 
@@ -47,9 +48,9 @@ void installQtTranslation(QCoreApplication &app, const QString &directory)
         return;
     }
     delete translator;
-    qWarning().noquote() << QStringLiteral("kazetori: Qt's Japanese texts (qtbase_ja.qm) are not installed, so "
-                                           "its buttons read in English; install the Debian package "
-                                           "qt6-translations-l10n");
+    qWarning().noquote() << translate("StartUp",
+        "kazetori: Qt's Japanese texts (qtbase_ja.qm) are not installed, so its buttons read in English; install "
+        "the Debian package qt6-translations-l10n");
 }
 
 void configureApplication(QApplication &app, const std::function<QStringList()> &listFamilies)

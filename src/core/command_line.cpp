@@ -1,5 +1,6 @@
 #include "core/command_line.h"
 
+#include "core/messages.h"
 #include "core/program.h"
 
 #include <QCommandLineParser>
@@ -9,7 +10,8 @@ namespace kazetori {
 
 namespace {
 
-const QString helpText = QStringLiteral(
+// Marked where it is written, so that it keeps its shape here, and translated where it is answered.
+const char *const helpText = QT_TRANSLATE_NOOP("CommandLine",
     "Usage: kazetori [--help | --version]\n"
     "\n"
     "カゼトリ (kazetori) opens a single Japanese window of tips for motorboat racing. It reads no files and\n"
@@ -38,14 +40,16 @@ CommandLineOutcome parseCommandLine(const QStringList &arguments)
             && !parser.optionNames().isEmpty();
         if (!understood) {
             return {false,
-                QStringLiteral("kazetori: unknown argument '%1' (it takes only --help or --version)\n").arg(argument),
+                translate("CommandLine", "kazetori: unknown argument '%1' (it takes only --help or --version)")
+                        .arg(argument)
+                    + QLatin1Char('\n'),
                 2};
         }
         helpAsked = helpAsked || parser.isSet(help);
         versionAsked = versionAsked || parser.isSet(version);
     }
     if (helpAsked)
-        return {false, helpText, 0};
+        return {false, translate("CommandLine", helpText), 0};
     if (versionAsked)
         return {false, QStringLiteral("kazetori " KAZETORI_VERSION "\n"), 0};
     return {};

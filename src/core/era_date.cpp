@@ -1,5 +1,7 @@
 #include "core/era_date.h"
 
+#include "core/messages.h"
+
 #include <QLocale>
 #include <cstring>
 #include <memory>
@@ -71,8 +73,9 @@ QString eraDateText(QDate date, std::optional<EraYear> (*eraOf)(QDate))
         static bool warned = false;
         if (!warned) {
             warned = true;
-            qWarning().noquote() << QStringLiteral("kazetori: ICU's Japanese calendar is not available, so the date "
-                                                   "shows the Western year instead of the era");
+            qWarning().noquote() << translate("EraDate",
+                "kazetori: ICU's Japanese calendar is not available, so the date shows the Western year instead of "
+                "the era");
         }
         era = EraYear{QString(), date.year()};
     }

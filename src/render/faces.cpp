@@ -1,5 +1,7 @@
 #include "render/faces.h"
 
+#include "core/messages.h"
+
 #include <QFontDatabase>
 #include <QSet>
 #include <algorithm>
@@ -137,7 +139,8 @@ QStringList missingFontWarnings(const std::function<bool(const QString &family)>
         if (isInstalled(face) || isInstalled(best) || packages.contains(package))
             continue;
         packages.append(package);
-        warnings.append(QStringLiteral("kazetori: font %1 (for %2) is not installed; install the Debian package %3")
+        //: %1 is the font to install, %2 the face of the window it stands in for, %3 its Debian package.
+        warnings.append(translate("Faces", "kazetori: font %1 (for %2) is not installed; install the Debian package %3")
                             .arg(best, face, package));
     }
     return warnings;
