@@ -65,7 +65,7 @@ struct ControlRole
     Kind kind = None;
     PlaceRow row = PlaceRow::FirstPlace;
     int boat = 0;
-    OrderedPair pair;
+    OrderedPair pair{};
 
     constexpr bool operator==(const ControlRole &) const = default;
 };
