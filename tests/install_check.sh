@@ -47,6 +47,9 @@ done
 for option in --help --version; do
     grep -q -- "$option" <<<"$page" || fail "manual page does not document $option"
 done
+# Every exit status the program uses: 0, 1 (no display, or a failed write) and 2 (a refused argument).
+statuses=$(sed -n '/^EXIT STATUS$/,/^[A-Z]/p' <<<"$page" | awk '/^       [0-9]+( |$)/ {printf "%s ", $1}')
+[ "$statuses" = "0 1 2 " ] || fail "manual page's EXIT STATUS lists '$statuses', not 0 1 2"
 grep -q 'kazetori 1\.00' <<<"$page" || fail "manual page does not carry version 1.00"
 
 doc=$prefix/share/doc/kazetori

@@ -3,7 +3,9 @@
 #include "core/program.h"
 
 #include <QCommandLineParser>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace kazetori {
 
@@ -51,7 +53,7 @@ CommandLineOutcome parseCommandLine(const QStringList &arguments)
     return {};
 }
 
-std::optional<int> answerCommandLine(int argc, char *argv[])
+std::optional<int> answerCommandLine(int argc, char *argv[], std::FILE *out, std::FILE *err)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -59,8 +61,15 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     const CommandLineOutcome outcome = parseCommandLine(arguments);
     if (outcome.showWindow)
         return std::nullopt;
-    std::fputs(outcome.text.toLocal8Bit().constData(), outcome.exitStatus == 0 ? stdout : stderr);
-    return outcome.exitStatus;
+    std::FILE *stream = outcome.exitStatus == 0 ? out : err;
+    errno = 0;
+    // A full disk or a closed descriptor often shows only when the buffer is flushed, so the flush is checked too.
+    const bool written = std::fputs(outcome.text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
+    if (written || stream != out)
+        return outcome.exitStatus;
+    // As the core utilities do: a script that asked for the text must not take a lost one for success.
+    std::fprintf(err, "kazetori: write error on standard output: %s\n", std::strerror(errno != 0 ? errno : EIO));
+    return 1;
 }
 
 } // namespace kazetori
