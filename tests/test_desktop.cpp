@@ -1,6 +1,8 @@
 // The program on desktops other than the one it was drawn for. Under a dark theme every surface it shows (the
 // window, the boxes, the menus) keeps one light look with readable texts, and disabled controls still look
-// disabled; and Return presses the focused button as Space does.
+// disabled; the keyboard focus shows as a ring two device-independent pixels thick that stands 3:1 against the
+// colours on both sides of it, on every control that takes the focus, at 1x and 2x; and Return presses the
+// focused button as Space does.
 #include "fake_platform.h"
 #include "find_control.h"
 #include "gui/look.h"
@@ -17,6 +19,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegion>
 #include <QtTest>
 
 namespace {
@@ -48,14 +51,23 @@ public:
 class Desktop
 {
 public:
-    enum Kind { Light, Dark, DarkWithStyle };
+    enum Kind { Light, Dark, DarkWithStyle, PaleHighlight, WindowsStyle };
 
-    explicit Desktop(Kind kind) : m_restyled(kind == DarkWithStyle)
+    explicit Desktop(Kind kind) : m_restyled(kind == DarkWithStyle || kind == WindowsStyle)
     {
-        if (m_restyled)
+        if (kind == DarkWithStyle)
             QApplication::setStyle(new DarkStyle);
+        if (kind == WindowsStyle)
+            QApplication::setStyle(QStringLiteral("Windows"));
         if (kind == Dark || kind == DarkWithStyle)
             QApplication::setPalette(darkPalette());
+        if (kind == PaleHighlight) {
+            // A light desktop whose highlight is too pale to mark anything on a light ground by itself.
+            QPalette pale = own().palette;
+            pale.setColor(QPalette::Highlight, QColor(200, 225, 250));
+            pale.setColor(QPalette::HighlightedText, Qt::black);
+            QApplication::setPalette(pale);
+        }
         lookSetUp();
     }
     ~Desktop()
@@ -145,6 +157,83 @@ qreal contentContrast(const QImage &image)
         }
     }
     return kazetori::contrastRatio(darkest, lightest);
+}
+
+// A control's rectangle in a rendering of its window at the given scale.
+QRect deviceRect(const QWidget *control, int scale)
+{
+    return {control->mapTo(control->window(), QPoint(0, 0)) * scale, control->size() * scale};
+}
+
+// What is wrong with the focus ring on the control at `rect` of `image`, or nothing: along every side, the
+// outermost 2 device-independent pixels are of one colour that stands at least 3:1 against the pixel outside
+// them and the pixel inside them.
+QString ringFault(const QImage &image, const QRect &rect, int scale)
+{
+    const int band = 2 * scale;
+    struct Side
+    {
+        const char *name;
+        QPoint from;
+        QPoint along;
+        QPoint inwards;
+        int length;
+    };
+    const Side sides[] = {
+        {"top", rect.topLeft(), {1, 0}, {0, 1}, rect.width()},
+        {"bottom", rect.bottomLeft(), {1, 0}, {0, -1}, rect.width()},
+        {"left", rect.topLeft(), {0, 1}, {1, 0}, rect.height()},
+        {"right", rect.topRight(), {0, 1}, {-1, 0}, rect.height()},
+    };
+    for (const Side &side : sides) {
+        // Clear of the corners, where the band of the next side lies inside this one.
+        for (int t = band + scale; t < side.length - band - scale; ++t) {
+            const QPoint edge = side.from + side.along * t;
+            const QColor colour = image.pixelColor(edge);
+            for (int depth = 1; depth < band; ++depth) {
+                if (image.pixelColor(edge + side.inwards * depth) != colour)
+                    return QStringLiteral("%1 side, %2 px along: the ring is %3 px thick, not %4")
+                        .arg(side.name)
+                        .arg(t)
+                        .arg(depth)
+                        .arg(band);
+            }
+            const QColor outside = image.pixelColor(edge - side.inwards);
+            const QColor inside = image.pixelColor(edge + side.inwards * band);
+            const qreal outwards = kazetori::contrastRatio(colour, outside);
+            const qreal inwards = kazetori::contrastRatio(colour, inside);
+            if (outwards < 3 || inwards < 3) {
+                return QStringLiteral("%1 side, %2 px along: the ring's %3 stands %4:1 against %5 outside and %6:1 "
+                                      "against %7 inside")
+                    .arg(side.name)
+                    .arg(t)
+                    .arg(colour.name())
+                    .arg(outwards, 0, 'f', 2)
+                    .arg(outside.name())
+                    .arg(inwards, 0, 'f', 2)
+                    .arg(inside.name());
+            }
+        }
+    }
+    return {};
+}
+
+// The first pixel that differs between two renderings other than on the edges of the given controls, 3
+// device-independent pixels deep (the ring and its light line), or nothing.
+QString changeBesideEdges(const QImage &before, const QImage &after, const QList<QRect> &controls, int scale)
+{
+    QRegion edges;
+    for (const QRect &rect : controls) {
+        const int depth = 3 * scale;
+        edges += QRegion(rect).subtracted(QRegion(rect.adjusted(depth, depth, -depth, -depth)));
+    }
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y) && !edges.contains(QPoint(x, y)))
+                return QStringLiteral("the pixel at %1, %2 changed").arg(x).arg(y);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -263,6 +352,71 @@ private slots:
                 = QStringLiteral("%1 %2:1, %3 %4:1").arg(working).arg(shown).arg(disabled).arg(dimmed);
             QVERIFY2(dimmed < shown * 0.75, qPrintable(figures));
             QVERIFY2(dimmed >= 1.5, qPrintable(figures));
+        }
+    }
+
+    void focusRingMarksEveryControl_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("scale");
+        QTest::addRow("light desktop at 1x") << int(Desktop::Light) << 1;
+        QTest::addRow("light desktop at 2x") << int(Desktop::Light) << 2;
+        QTest::addRow("dark desktop at 1x") << int(Desktop::Dark) << 1;
+        QTest::addRow("dark desktop at 2x") << int(Desktop::Dark) << 2;
+        QTest::addRow("a desktop whose highlight is pale") << int(Desktop::PaleHighlight) << 1;
+        // Its dotted focus rectangle inside the buttons gives way to the ring.
+        QTest::addRow("the Windows style") << int(Desktop::WindowsStyle) << 1;
+    }
+
+    // Tab by Tab through the window and then through the exit question: each control the focus reaches shows
+    // the ring, and nothing else on the window changes, not even the control's inside. The window starts with
+    // the focus on its first mark box, and shows no ring until the keyboard moves it.
+    void focusRingMarksEveryControl()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, scale);
+        const Desktop started(static_cast<Desktop::Kind>(desktop));
+        FakePlatform platform;
+        kazetori::MainWindow window(platform);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *const first = QApplication::focusWidget();
+        QVERIFY(first);
+
+        QWidget *previous = first;
+        QImage before = rendered(&window, scale);
+        QStringList marked;
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *now = QApplication::focusWidget();
+            const QImage after = rendered(&window, scale);
+            const QString name = now->objectName();
+            const QString fault = ringFault(after, deviceRect(now, scale), scale);
+            QVERIFY2(fault.isEmpty(), qPrintable(name + ": " + fault));
+            QList<QRect> edges{deviceRect(now, scale)};
+            if (!marked.isEmpty())
+                edges.append(deviceRect(previous, scale));
+            const QString change = changeBesideEdges(before, after, edges, scale);
+            QVERIFY2(change.isEmpty(),
+                qPrintable(QStringLiteral("from %1 to %2: %3").arg(previous->objectName(), name, change)));
+            marked.append(name);
+            previous = now;
+            before = after;
+        } while (previous != first && marked.size() <= 20);
+        QCOMPARE(marked.size(), 20);
+
+        // A box opened from a window the keyboard works in marks its focus at once.
+        kazetori::QuestionBox question(QStringLiteral("終了確認"), QStringLiteral("終了しますか？"), &window);
+        question.show();
+        question.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &question);
+        for (int answer = 0; answer < 2; ++answer) {
+            QWidget *now = QApplication::focusWidget();
+            QVERIFY(qobject_cast<QPushButton *>(now));
+            const QString fault = ringFault(rendered(&question, scale), deviceRect(now, scale), scale);
+            QVERIFY2(fault.isEmpty(), qPrintable(qobject_cast<QPushButton *>(now)->text() + ": " + fault));
+            QTest::keyClick(now, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != now);
         }
     }
 

@@ -1,6 +1,6 @@
 // The look the program's every surface shares: the faces chosen from the installed families (render/faces.h),
 // the default font of the texts that name no face of their own (the menus, the stadium list, the boxes), the
-// window icon and a light palette whatever the desktop (window_palette.h).
+// window icon, a light palette whatever the desktop (window_palette.h) and the focus ring (focus_ring.h).
 // Start-up sets it once, before the window is built; the window's tests set it alike.
 #pragma once
 
