@@ -23,6 +23,8 @@ packages=(
     dbus-daemon valgrind
     # dbus-launch, which libdbus would start when no session bus is set: the test proves it is not started
     dbus-x11
+    # reading the accessibility tree of the real window, as a screen reader does
+    at-spi2-core python3-pyatspi
     # checking and packaging the installed tree
     desktop-file-utils appstream dpkg-dev file man-db
     # the Japanese locale's definition, from which the install check makes a locale of its own for man

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The real program where the desktop is missing or bare. --help and --version need no display; any other
-# argument is refused with status 2 before a window could appear; without a display the program says so in
-# one line and exits 1, never aborting. Each in Japanese under a Japanese locale and in English under C. Then, on a private Xvfb with no session bus and a fresh HOME, a run
-# writes nothing under HOME and leaves no bus daemon behind.
+# The real program where the desktop is missing or bare. --help and --version need no display, and fail with
+# status 1 and one line when their answer cannot be written; any other argument is refused with status 2
+# before a window could appear; without a display the program says so in one line and exits 1, never
+# aborting. Each in Japanese under a Japanese locale and in English under C. Then, on a private Xvfb with no
+# session bus and a fresh HOME, a run writes nothing under HOME and leaves no bus daemon behind.
 set -euo pipefail
 program=${1:?usage: environment_check.sh path/to/kazetori}
 scratch=$(mktemp -d)
@@ -31,6 +32,17 @@ if [ -z "${ENVIRONMENT_CHECK_INSIDE_XVFB:-}" ]; then
     [ "$status" = 0 ] && [ -z "$err" ] && grep -q -- '-v, --version' "$scratch/out" ||
         fail "--help: status $status, err '$err'"
     echo "ok: --help and --version without a display"
+
+    for option in --version --help; do
+        set +e
+        env "${no_display[@]}" "$program" "$option" >/dev/full 2>"$scratch/err" </dev/null
+        status=$?
+        set -e
+        err=$(cat "$scratch/err")
+        [ "$status" = 1 ] && [ "$(wc -l <"$scratch/err")" = 1 ] && grep -q 'write error' "$scratch/err" ||
+            fail "$option >/dev/full: status $status, err '$err'"
+    done
+    echo "ok: --help and --version into a full device: status 1 and one line"
 
     for arguments in "-stylesheet $scratch/look.qss" "-reverse" "-style fusion" "--nonsense"; do
         # shellcheck disable=SC2086 # the words are meant to split

@@ -17,15 +17,20 @@ desktop=$prefix/share/applications/org.kazetori.Kazetori.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 grep -qx 'Name=カゼトリ' "$desktop" || fail "desktop entry is not named カゼトリ"
 grep -qx 'Exec=kazetori' "$desktop" || fail "desktop entry does not start kazetori"
-# The window's class is the desktop file id, so docks match the window to this launcher.
-grep -qx "StartupWMClass=$(basename "$desktop" .desktop)" "$desktop" ||
-    fail "desktop entry's StartupWMClass is not its own id"
+# The window's class is the application name, the executable's, so docks match the window to this launcher;
+# smoke_xvfb.sh checks the real window against this line.
+grep -qx 'StartupWMClass=kazetori' "$desktop" || fail "desktop entry's StartupWMClass is not the window class kazetori"
 grep -qx 'StartupNotify=true' "$desktop" || fail "desktop entry does not ask for startup notification"
 
 metainfo=$prefix/share/metainfo/org.kazetori.Kazetori.metainfo.xml
 [ -f "$metainfo" ] || fail "metainfo is missing"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
 grep -q '<release version="1.00"' "$metainfo" || fail "metainfo does not carry version 1.00"
+# The AppStream id is the desktop file id, and launches that entry.
+id=$(basename "$desktop" .desktop)
+grep -qx "  <id>$id</id>" "$metainfo" || fail "metainfo's id is not the desktop file id $id"
+grep -qx "  <launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $id.desktop"
 
 icons=$prefix/share/icons/hicolor
 [ -s "$icons/scalable/apps/kazetori.svg" ] || fail "scalable icon is missing"
@@ -47,6 +52,9 @@ done
 for option in --help --version; do
     grep -q -- "$option" <<<"$page" || fail "manual page does not document $option"
 done
+# Every exit status the program uses: 0, 1 (no display, or a failed write) and 2 (a refused argument).
+statuses=$(sed -n '/^EXIT STATUS$/,/^[A-Z]/p' <<<"$page" | awk '/^       [0-9]+( |$)/ {printf "%s ", $1}')
+[ "$statuses" = "0 1 2 " ] || fail "manual page's EXIT STATUS lists '$statuses', not 0 1 2"
 grep -q 'kazetori 1\.00' <<<"$page" || fail "manual page does not carry version 1.00"
 
 # The Japanese page, with the same sections under their Japanese names, rendered as lintian renders it; it

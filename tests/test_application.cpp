@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "gui/message_boxes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPushButton>
@@ -123,14 +124,22 @@ private slots:
             QCOMPARE(kazetori::faceFamily(entry.face), entry.standIns.first());
     }
 
-    // The desktop entry, the metainfo and the window class name the program alike.
+    // What the desktop knows the program by: the desktop entry's id (Wayland's app id, the metainfo's id), the
+    // executable's name (the X11 window class, which the entry names as StartupWMClass), and for assistive
+    // technology the name a person reads. smoke_xvfb.sh and atspi_check.sh check the real window and bus.
     void identity()
     {
         kazetori::configureApplication(*qobject_cast<QApplication *>(qApp));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.kazetori.Kazetori"));
-        // X11 takes the window class from the application name; docks match it to the entry's StartupWMClass.
-        QCOMPARE(QApplication::applicationName(), QGuiApplication::desktopFileName());
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("kazetori"));
         QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
+        QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(application);
+        QCOMPARE(application->role(), QAccessible::Application);
+        QCOMPARE(application->text(QAccessible::Name), QStringLiteral("カゼトリ"));
+        // A display name set in Qt would be appended to every window title: the exit question would read
+        // 「終了確認 — カゼトリ」.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QApplication::applicationName());
     }
 
     // Start-up itself says what is missing: on a system without any of the stand-ins, one line a package.

@@ -1,10 +1,13 @@
 // The command line: --help and --version answer and end the program, anything else is refused with status 2
 // and a line that names it, and only an empty command line opens the window. The answers are in English, or in
-// Japanese where that is the messages' language.
+// Japanese where that is the messages' language. An answer that cannot be written is reported in one line
+// with status 1.
 #include "core/command_line.h"
 #include "core/messages.h"
 
 #include <QtTest>
+#include <cstdio>
+#include <vector>
 
 class TestCommandLine : public QObject
 {
@@ -116,6 +119,73 @@ private slots:
             qPrintable(outcome.text));
         QCOMPARE(outcome.text.count(QLatin1Char('\n')), 1);
         QVERIFY(outcome.text.endsWith(QLatin1Char('\n')));
+    }
+
+    // What answerCommandLine() writes where, and the status it gives, when the stream for the answer fails.
+    void writeErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        // What standard output is: "full", "read-only" or "file"; " ja" after it with the messages in Japanese.
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error"); // the start of the one line on standard error, or empty
+        QTest::addRow("--version into a full device is an error") << QStringList{
+            "--version"} << "full" << 1 << "kazetori: write error on standard output: No space left on device";
+        QTest::addRow("--help into a full device is an error") << QStringList{
+            "--help"} << "full" << 1 << "kazetori: write error on standard output: No space left on device";
+        QTest::addRow("--version into a stream that cannot be written is an error") << QStringList{
+            "--version"} << "read-only" << 1 << "kazetori: write error on standard output: Bad file descriptor";
+        QTest::addRow("--version into a file succeeds in silence") << QStringList{"--version"} << "file" << 0 << "";
+        QTest::addRow("a refusal goes to standard error, whatever standard output is")
+            << QStringList{"--nonsense"} << "full" << 2 << "kazetori: unknown argument '--nonsense'";
+        QTest::addRow("in Japanese, the error in Japanese") << QStringList{
+            "--version"} << "full ja" << 1 << "kazetori: 標準出力に書き込めません: No space left on device";
+    }
+
+    void writeErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        if (output.endsWith(" ja")) {
+            QCOMPARE(kazetori::chooseMessageLanguage(QStringList{"ja_JP"}), QStringLiteral("ja"));
+            output.chop(3);
+        }
+        std::FILE *out = nullptr;
+        if (output == "full")
+            out = std::fopen("/dev/full", "w");
+        else if (output == "read-only")
+            out = std::fopen("/dev/null", "r");
+        else
+            out = std::tmpfile();
+        if (!out)
+            QSKIP("the stream for standard output cannot be opened here");
+        std::FILE *err = std::tmpfile();
+        QVERIFY(err);
+
+        QList<QByteArray> words{"kazetori"};
+        for (const QString &argument : std::as_const(arguments))
+            words.append(argument.toLocal8Bit());
+        std::vector<char *> argv;
+        for (QByteArray &word : words)
+            argv.push_back(word.data());
+        const std::optional<int> answered = kazetori::answerCommandLine(int(argv.size()), argv.data(), out, err);
+
+        std::rewind(err);
+        QByteArray written(4096, '\0');
+        written.truncate(qsizetype(std::fread(written.data(), 1, written.size(), err)));
+        std::fclose(err);
+        std::fclose(out);
+        QVERIFY(answered);
+        QCOMPARE(*answered, status);
+        if (error.isEmpty()) {
+            QCOMPARE(written, QByteArray());
+        } else {
+            QVERIFY2(written.startsWith(error.toLocal8Bit()), written.constData());
+            QCOMPARE(written.count('\n'), 1);
+            QVERIFY(written.endsWith('\n'));
+        }
     }
 
     void noArgumentsOpensTheWindow_data()

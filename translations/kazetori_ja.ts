@@ -22,6 +22,10 @@ takes no options besides these two:
 </translation>
     </message>
     <message>
+        <source>kazetori: write error on standard output: %1</source>
+        <translation>kazetori: 標準出力に書き込めません: %1</translation>
+    </message>
+    <message>
         <source>kazetori: unknown argument &apos;%1&apos; (it takes only --help or --version)</source>
         <translation>kazetori: 引数 &apos;%1&apos; は使えません (指定できるのは --help か --version だけです)</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "core/era_date.h"
 #include "core/messages.h"
 #include "core/program.h"
+#include "gui/accessible/application_accessible.h"
 #include "gui/look.h"
 
 #include <QApplication>
@@ -55,13 +56,15 @@ void installQtTranslation(QCoreApplication &app, const QString &directory)
 
 void configureApplication(QApplication &app, const std::function<QStringList()> &listFamilies)
 {
-    // On X11 the application name is the class of every window, which docks and task bars match against the
-    // desktop entry's StartupWMClass, so it is the ASCII desktop file id. No display name: Qt would append it
-    // to every window title.
-    QApplication::setApplicationName(QString::fromLatin1(desktopId));
+    // Named as KDE's programs are: the application name is the executable's, which X11 makes the class of
+    // every window and the desktop entry names as StartupWMClass; the desktop file id is Wayland's app id.
+    // No display name for Qt, which would append it to every window title, the exit question's among them;
+    // the name a person reads goes to assistive technology, which Qt would tell the application name.
+    QApplication::setApplicationName(QString::fromLatin1(applicationName));
     QApplication::setApplicationVersion(QString::fromLatin1(programVersion));
     QApplication::setOrganizationName(QString::fromLatin1(applicationName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));
+    nameApplicationAccessible(QString::fromUtf8(displayName));
     // Before any box is built: a standard button takes its caption when it is created.
     installQtTranslation(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Fontconfig must be ready before Qt looks up a font, or Qt would read its configuration a second time.

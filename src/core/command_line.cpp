@@ -4,7 +4,9 @@
 #include "core/program.h"
 
 #include <QCommandLineParser>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace kazetori {
 
@@ -55,7 +57,7 @@ CommandLineOutcome parseCommandLine(const QStringList &arguments)
     return {};
 }
 
-std::optional<int> answerCommandLine(int argc, char *argv[])
+std::optional<int> answerCommandLine(int argc, char *argv[], std::FILE *out, std::FILE *err)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -63,8 +65,17 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     const CommandLineOutcome outcome = parseCommandLine(arguments);
     if (outcome.showWindow)
         return std::nullopt;
-    std::fputs(outcome.text.toLocal8Bit().constData(), outcome.exitStatus == 0 ? stdout : stderr);
-    return outcome.exitStatus;
+    std::FILE *stream = outcome.exitStatus == 0 ? out : err;
+    errno = 0;
+    // A full disk or a closed descriptor often shows only when the buffer is flushed, so the flush is checked too.
+    const bool written = std::fputs(outcome.text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
+    if (written || stream != out)
+        return outcome.exitStatus;
+    // As the core utilities do: a script that asked for the text must not take a lost one for success.
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+    const QString line = translate("CommandLine", "kazetori: write error on standard output: %1").arg(reason);
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), err);
+    return 1;
 }
 
 } // namespace kazetori

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 #include <optional>
 
 namespace kazetori {
@@ -23,7 +24,8 @@ struct CommandLineOutcome
 CommandLineOutcome parseCommandLine(const QStringList &arguments);
 
 // main()'s part: reads argv, prints whatever the command line asked for, and gives the exit status when the
-// program is to end without a window.
-std::optional<int> answerCommandLine(int argc, char *argv[]);
+// program is to end without a window. When the help or the version cannot be written to `out`, it says so in
+// one line on `err` and gives status 1.
+std::optional<int> answerCommandLine(int argc, char *argv[], std::FILE *out = stdout, std::FILE *err = stderr);
 
 } // namespace kazetori

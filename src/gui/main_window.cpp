@@ -5,7 +5,6 @@
 #include "gui/accessible/choice_button.h"
 #include "gui/accessible/image_control.h"
 #include "gui/control_factory.h"
-#include "gui/window_palette.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -69,9 +68,6 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     setWindowTitle(QString::fromUtf8(displayName));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // Only under a dark desktop: a light one's palette keeps following the desktop.
-    if (const QPalette light = windowPalette(palette()); light != palette())
-        setPalette(light);
 
     buildMenus();
     auto *client = new QWidget(this);

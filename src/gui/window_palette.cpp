@@ -26,14 +26,25 @@ bool isDark(const QPalette &palette)
 
 QPalette windowPalette(const QPalette &desktop)
 {
-    if (!isDark(desktop))
-        return desktop;
-    QPalette light(QColor(240, 240, 240));
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        light.setColor(group, QPalette::Highlight, desktop.color(group, QPalette::Highlight));
-        light.setColor(group, QPalette::HighlightedText, desktop.color(group, QPalette::HighlightedText));
+    QPalette palette = desktop;
+    if (isDark(desktop)) {
+        palette = QPalette(QColor(240, 240, 240));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Highlight, desktop.color(group, QPalette::Highlight));
+            palette.setColor(group, QPalette::HighlightedText, desktop.color(group, QPalette::HighlightedText));
+        }
     }
-    return light;
+    // A selected menu item reads as well as any other text: Fusion's own white on its blue is 3.7:1.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        QColor highlight = palette.color(group, QPalette::Highlight);
+        const bool darken = relativeLuminance(text) >= relativeLuminance(highlight);
+        for (int shade = 0; shade < 16 && contrastRatio(text, highlight) < 4.5; ++shade)
+            highlight = darken ? highlight.darker(125) : highlight.lighter(125);
+        if (highlight != palette.color(group, QPalette::Highlight))
+            palette.setColor(group, QPalette::Highlight, highlight);
+    }
+    return palette;
 }
 
 qreal contrastRatio(const QColor &a, const QColor &b)

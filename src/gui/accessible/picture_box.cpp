@@ -3,7 +3,6 @@
 #include "gui/accessible/accessible_factory.h"
 
 #include <QAccessibleWidget>
-#include <QPainter>
 
 namespace kazetori {
 
@@ -24,31 +23,6 @@ PictureBox::PictureBox(QAccessible::Role role, QWidget *parent) : QFrame(parent)
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
-}
-
-void PictureBox::paintEvent(QPaintEvent *event)
-{
-    QFrame::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    painter.setPen(
-        QPen(palette().color(QPalette::Highlight), lineWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    const qreal inset = lineWidth() / 2.0;
-    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
-}
-
-void PictureBox::focusInEvent(QFocusEvent *event)
-{
-    QFrame::focusInEvent(event);
-    update();
-}
-
-void PictureBox::focusOutEvent(QFocusEvent *event)
-{
-    QFrame::focusOutEvent(event);
-    update();
 }
 
 } // namespace kazetori

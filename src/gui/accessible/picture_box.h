@@ -1,6 +1,7 @@
 // A picture box: a container with the platform's sunken 3-D border, two pixels each side, whose client area
-// lies inside. Its pictures fill the client area, so when it has the keyboard focus it shows it on its border.
-// To assistive technology it is a picture (a mark box) or a pane (the result area), not a window frame.
+// lies inside. It takes the keyboard focus, which the focus ring (gui/focus_ring.h) shows over its border and
+// the pictures that fill it. To assistive technology it is a picture (a mark box) or a pane (the result
+// area), not a window frame.
 #pragma once
 
 #include <QAccessible>
@@ -15,11 +16,6 @@ public:
     PictureBox(QAccessible::Role role, QWidget *parent = nullptr);
 
     QAccessible::Role accessibleRole() const { return m_role; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QAccessible::Role m_role;
