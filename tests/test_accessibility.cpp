@@ -288,6 +288,7 @@ private slots:
             const QList<QAction *> items = file->actions();
             QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(file);
             QVERIFY(menu);
+            QCOMPARE(menu->text(QAccessible::Name), QStringLiteral("ﾌｧｲﾙ"));
             QCOMPARE(menu->childCount(), items.size());
             QCOMPARE(menu->child(0)->role(), QAccessible::MenuItem);
             QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("ﾌｧｲﾙ読込み"));

@@ -207,7 +207,8 @@ QWidget *makeWidget(const ControlDef &def, QWidget *parent)
 
 } // namespace
 
-Controls::Controls(QWidget *client, std::span<const ControlDef> table) : m_table(table)
+Controls::Controls(QWidget *client, std::span<const ControlDef> table)
+    : m_table(table), m_controls(table.size(), nullptr)
 {
     // Containers first, so their contents have a parent; then everything bottom-up, since a widget created or
     // raised later lies above its siblings.
@@ -228,7 +229,7 @@ void Controls::create(QWidget *client, const ControlDef &def)
     QWidget *parent = client;
     QPoint origin;
     if (qstrcmp(def.container, "Form1") != 0) {
-        auto *box = require<QFrame>(def.container);
+        auto *box = qobject_cast<QFrame *>(container(def.container));
         parent = box;
         origin = box->contentsRect().topLeft();
     }
@@ -245,26 +246,17 @@ void Controls::create(QWidget *client, const ControlDef &def)
         widget->setAccessibleName(name);
     if (!def.visible)
         widget->setVisible(false);
-    m_controls.insert(keyOf(def.name, def.index), widget);
+    m_controls[static_cast<std::size_t>(&def - m_table.data())] = widget;
 }
 
-QWidget *Controls::of(const ControlDef &def) const
+QWidget *Controls::container(const char *name) const
 {
-    return m_controls.value(keyOf(def.name, def.index));
-}
-
-QString Controls::keyOf(const char *name, int index)
-{
-    // Members of a control array are told apart by their index: Label1 has two.
-    if (index >= 0)
-        return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-    return QString::fromUtf8(name);
-}
-
-void Controls::missing(const char *name, int index, const char *type)
-{
-    const QByteArray key = keyOf(name, index).toUtf8();
-    qFatal("kazetori: the window has no control %s of type %s", key.constData(), type);
+    // The table's check makes every container a picture box built before its contents.
+    for (std::size_t row = 0; row < m_table.size(); ++row) {
+        if (m_table[row].kind == ControlKind::PictureBox && qstrcmp(m_table[row].name, name) == 0)
+            return m_controls[row];
+    }
+    qFatal("kazetori: the window has no picture box %s", name);
 }
 
 void Controls::setTabOrder() const

@@ -106,6 +106,8 @@ void MainWindow::buildMenus()
     for (const MenuDef &def : menuBarDefs()) {
         QMenu *menu = menuBar()->addMenu(QString::fromUtf8(def.caption));
         menu->setObjectName(QString::fromUtf8(def.name));
+        // The open menu names itself to a screen reader, which otherwise reads its items without saying whose.
+        menu->setAccessibleName(menu->title());
         for (const MenuItemDef &item : def.items) {
             QAction *action = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
             action->setObjectName(QString::fromUtf8(item.name));
