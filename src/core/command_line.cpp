@@ -4,6 +4,9 @@
 
 #include <QCommandLineParser>
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include "core/windows/console.h"
+#endif
 
 namespace kazetori {
 
@@ -59,7 +62,11 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     const CommandLineOutcome outcome = parseCommandLine(arguments);
     if (outcome.showWindow)
         return std::nullopt;
+#ifdef Q_OS_WIN
+    answerOnWindows(outcome.text, outcome.exitStatus);
+#else
     std::fputs(outcome.text.toLocal8Bit().constData(), outcome.exitStatus == 0 ? stdout : stderr);
+#endif
     return outcome.exitStatus;
 }
 
