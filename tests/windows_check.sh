@@ -142,11 +142,14 @@ for file in kazetori.exe uninstall.exe README.txt licenses/qt.txt licenses/LGPL-
 done
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/カゼトリ.lnk"
 [ -f "$shortcut" ] || { echo "install: no Start-menu entry カゼトリ"; exit 1; }
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\kazetori'
-wine reg query "$key" /v DisplayName 2>/dev/null | grep -q 'カゼトリ' ||
-    { echo "install: no uninstall entry named カゼトリ under $key"; exit 1; }
-wine reg query "$key" /v UninstallString 2>/dev/null | grep -q 'uninstall.exe' ||
-    { echo "install: the uninstall entry names no uninstaller"; exit 1; }
+# The user's registry as Wine saves it, once its server has ended: reg.exe would print カゼトリ in the
+# console's code page, question marks here. Wine writes what is not ASCII as \x escapes of UTF-16.
+wineserver -w
+key='[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\kazetori]'
+entry=$(KEY=$key awk 'index($0, ENVIRON["KEY"]) == 1 { on = 1; next } /^\[/ { on = 0 } on' "$WINEPREFIX/user.reg")
+grep -qF '"DisplayName"="\x30ab\x30bc\x30c8\x30ea"' <<<"$entry" ||
+    { echo "install: no uninstall entry named カゼトリ in HKCU"; exit 1; }
+grep -qF 'uninstall.exe\" /S"' <<<"$entry" || { echo "install: the uninstall entry names no uninstaller"; exit 1; }
 echo "install: $(cd "$installed" && find . -type f | wc -l) files in AppData\\Local\\Programs\\kazetori, the Start-menu entry and the uninstall entry"
 start_program "$installed/kazetori.exe" installed
 quit_program installed
@@ -160,14 +163,15 @@ done
 WINEPREFIX=$WINEPREFIX wineserver -w
 [ ! -e "$installed" ] || { echo "uninstall: left behind:"; find "$installed"; exit 1; }
 [ ! -e "$shortcut" ] || { echo "uninstall: the Start-menu entry is left"; exit 1; }
-if wine reg query "$key" >/dev/null 2>&1; then
+if grep -qF "$key" "$WINEPREFIX/user.reg"; then
     echo "uninstall: the uninstall entry is left"
     exit 1
 fi
-# Everything under drive_c is as it was, but for the temporary folder that held the uninstaller's copy.
+# Everything under drive_c is as it was, but for the temporary folder that holds the uninstaller's copy of
+# itself until the next start of Windows, as every NSIS uninstaller leaves it.
 after=$shots/files-after.txt
 (cd "$WINEPREFIX/drive_c" && find . | sort) >"$after"
-if ! diff <(grep -v '/AppData/Local/Temp/' "$before") <(grep -v '/AppData/Local/Temp/' "$after") >"$shots/files.diff"; then
+if ! diff <(grep -v '/Temp/' "$before") <(grep -v '/Temp/' "$after") >"$shots/files.diff"; then
     echo "uninstall: the prefix differs from before the install:"
     cat "$shots/files.diff"
     exit 1

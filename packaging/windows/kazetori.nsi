@@ -2,7 +2,9 @@
 ; %LOCALAPPDATA%\Programs\kazetori, with a Start-menu entry and an entry in Apps & features whose uninstaller
 ; removes every file it installed. The build (packaging/CMakeLists.txt) passes the paths and the version with /D
 ; and writes files.nsh, the list of files to install and to remove.
-Unicode true
+; A 64-bit installer for the 64-bit program: it runs wherever the program can, and under a Wine without
+; 32-bit support.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
@@ -64,6 +66,8 @@ Section "Uninstall"
     !insertmacro RemoveFiles
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
+    ; Made by the install where no other program had made it; kept where it holds anything.
+    RMDir "$LOCALAPPDATA\Programs"
     Delete "$SMPROGRAMS\${DISPLAY_NAME}.lnk"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd
