@@ -23,9 +23,10 @@ for font in /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf \
     /usr/share/fonts/opentype/mplus/Mplus1-Black.otf /usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf; do
     ln -sf "$font" "$fonts/"
 done
-# The emulator CMake puts before every program of the build it runs (Wine's drive Z: is the Linux root);
-# WINEDEBUG=-all keeps Wine's chatter about what it does not implement out of the tests' output.
-emulator="env;WINEPREFIX=$build/wine;WINEDEBUG=-all;QT_QPA_FONTDIR=Z:$fonts;wine"
+[ -f "$build/wine/user.reg" ] || bash scripts/windows-wine-prefix.sh "$build/wine" "$fonts"
+# The emulator CMake puts before every program of the build it runs; WINEDEBUG=-all keeps Wine's chatter
+# about what it does not implement out of the tests' output.
+emulator="env;WINEPREFIX=$build/wine;WINEDEBUG=-all;wine"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DICU_ROOT="$icu" \

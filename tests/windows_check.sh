@@ -34,8 +34,8 @@ fresh_prefix() {
     echo "windows-check: new Wine prefix $prefix in $((SECONDS - start)) s"
 }
 
-# 1. The test suite, in the prefix that the build's emulator names.
-fresh_prefix "$build/wine"
+# 1. The test suite, in the prefix that the build's emulator names, offscreen.
+bash "$here/../scripts/windows-wine-prefix.sh" "$build/wine" "$build/fonts"
 start=$SECONDS
 (cd "$build" && ctest --output-on-failure --timeout 300)
 echo "windows-check: test suite under Wine in $((SECONDS - start)) s"
@@ -114,7 +114,10 @@ quit_program() {
     echo "$name: 終了 → はい ended the program with status 0"
 }
 
-export WINEPREFIX=$build/wine
+# On Windows' own platform, in the prefix the installer gets next: a prefix whose environment names no Qt
+# platform.
+export WINEPREFIX=$build/wine-install
+fresh_prefix "$WINEPREFIX"
 start_program "$build/kazetori.exe" smoke
 # Boat 1 first, boat 2 second, then ３着目を予想する: the chart of 1-2 fills the result area.
 click 43 138
@@ -125,11 +128,9 @@ changed=$(changed_pixels "$shots/smoke-start.png" "$shots/smoke-chart.png" $((ox
 [ "$changed" -ge 5000 ] || { echo "smoke: the result area hardly changed ($changed pixels): no chart"; exit 1; }
 echo "smoke: the chart changed $changed pixels of the result area"
 quit_program smoke
-WINEPREFIX=$build/wine wineserver -w
+wineserver -w
 
-# 3. The installer, in a prefix of its own.
-export WINEPREFIX=$build/wine-install
-fresh_prefix "$WINEPREFIX"
+# 3. The installer, in the same prefix, its files listed before.
 user_dir=$WINEPREFIX/drive_c/users/$(id -un)
 before=$shots/files-before.txt
 (cd "$WINEPREFIX/drive_c" && find . | sort) >"$before"
