@@ -2,12 +2,14 @@
 BUILD          ?= build
 BENCH_BUILD    = build-bench
 SANITIZE_BUILD = build-sanitize
+WINDOWS_BUILD  = build-windows
 BUILDTYPE      ?= RelWithDebInfo
 # .ci/run builds with warnings as errors; a local build only shows them.
 WERROR         ?= OFF
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILDTYPE) -DKAZETORI_WERROR=$(WERROR)
 
-.PHONY: all deps configure build run test bench budgets format check-format deb check-package check-sanitizers clean
+.PHONY: all deps configure build run test bench budgets format check-format deb check-package check-sanitizers \
+	windows windows-test clean
 
 all: build
 
@@ -63,6 +65,16 @@ check-sanitizers: deps
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(CURDIR)/tests/sanitizers/ubsan.supp \
 	    ctest --output-on-failure --timeout 120
 
+# kazetori.exe, kazetori-<version>-win64.zip and kazetori-<version>-setup.exe in build-windows/, cross-built
+# against a static Qt and ICU built once from Debian's sources (half an hour the first time, see the README).
+windows:
+	@bash scripts/windows-build.sh $(WINDOWS_BUILD)
+
+# The Qt Test suite of the Windows build under Wine, offscreen; then kazetori.exe under Wine on Xvfb, and the
+# installer installing, starting and uninstalling the program, each in a fresh Wine prefix.
+windows-test: windows
+	@bash tests/windows_check.sh $(WINDOWS_BUILD)
+
 format: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
@@ -71,4 +83,4 @@ check-format: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)
+	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD)

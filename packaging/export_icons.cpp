@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#ifdef KAZETORI_ICON_SVG
 #include <QSvgGenerator>
+#endif
 #include <cstdio>
 
 namespace {
@@ -67,6 +69,7 @@ int main(int argc, char *argv[])
     }
 
     const QSize logical = kazetori::pictureSize(kazetori::Picture::WindowIcon);
+#ifdef KAZETORI_ICON_SVG
     QSvgGenerator svg;
     svg.setFileName(out.filePath(QStringLiteral("kazetori.svg")));
     svg.setSize(logical);
@@ -76,6 +79,7 @@ int main(int argc, char *argv[])
         QPainter painter(&svg);
         kazetori::paintPicture(painter, kazetori::Picture::WindowIcon);
     }
+#endif
 
     QList<QImage> icoImages;
     for (int side : {16, 32, 48, 64, 128, 256}) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the packaging need; with --package-checks also
-# the tools `make check-package` runs on the Debian package.
+# the tools `make check-package` runs on the Debian package, with --windows what `make windows` and
+# `make windows-test` need besides what scripts/windows-qt.sh and scripts/windows-icu.sh install.
 # Installs only what is missing and prints nothing when nothing is.
 set -euo pipefail
 
@@ -33,7 +34,12 @@ packages=(
 case "${1:-}" in
     "") ;;
     --package-checks) packages+=(lintian devscripts) ;; # devscripts holds hardening-check
-    *) echo "usage: install-deps.sh [--package-checks]" >&2; exit 2 ;;
+    # the installer, Wine to run the tests and the program, and the smoke test's screenshots and its look
+    # at their pixels; the licence texts shipped beside the program come from the packages' own copyright
+    # files and the common licences (base-files)
+    --windows) packages+=(nsis wine wine64 imagemagick python3 x11-utils xdotool base-files
+        g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev icu-devtools) ;;
+    *) echo "usage: install-deps.sh [--package-checks | --windows]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -5,6 +5,9 @@
 #include "core/program.h"
 #include "gui/accessible/application_accessible.h"
 #include "gui/look.h"
+#ifdef Q_OS_WIN
+#include "render/windows/bundled_faces.h"
+#endif
 
 #include <QApplication>
 #include <QDate>
@@ -66,12 +69,20 @@ void configureApplication(QApplication &app, const std::function<QStringList()> 
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));
     nameApplicationAccessible(QString::fromUtf8(displayName));
     // Before any box is built: a standard button takes its caption when it is created.
+#ifdef Q_OS_WIN
+    // Compiled into the program (src/app/CMakeLists.txt): it has no Qt folders beside it.
+    installQtTranslation(app, QStringLiteral(":/qt/translations"));
+#else
     installQtTranslation(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+#endif
     // Fontconfig must be ready before Qt looks up a font, or Qt would read its configuration a second time.
     if (preparation().joinable())
         preparation().join();
-    // One look at the list of installed families, by exact name: hasFamily() would ask fontconfig, which sorts
-    // every installed font as a fallback for a face that is missing.
+        // One look at the list of installed families, by exact name: hasFamily() would ask fontconfig, which sorts
+        // every installed font as a fallback for a face that is missing.
+#ifdef Q_OS_WIN
+    registerBundledFaces();
+#endif
     const QStringList listed = listFamilies();
     const QSet<QString> installed = familyNames(listed);
     for (const QString &warning :

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#ifdef Q_OS_WIN
+#include "core/windows/console.h"
+#endif
 
 namespace kazetori {
 
@@ -65,6 +68,14 @@ std::optional<int> answerCommandLine(int argc, char *argv[], std::FILE *out, std
     const CommandLineOutcome outcome = parseCommandLine(arguments);
     if (outcome.showWindow)
         return std::nullopt;
+#ifdef Q_OS_WIN
+    // A program of the Windows subsystem has no console of its own: the answer goes where Windows users expect
+    // it (windows/console.h).
+    if (out == stdout && err == stderr) {
+        answerOnWindows(outcome.text, outcome.exitStatus);
+        return outcome.exitStatus;
+    }
+#endif
     std::FILE *stream = outcome.exitStatus == 0 ? out : err;
     errno = 0;
     // A full disk or a closed descriptor often shows only when the buffer is flushed, so the flush is checked too.

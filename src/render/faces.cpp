@@ -84,7 +84,19 @@ QStringList installedFamilies()
         return names;
     }
 #endif
+#ifdef Q_OS_WIN
+    // Windows lists a family once, by its name in the system's language (ＭＳ Ｐゴシック is "MS PGothic" on
+    // an English Windows), while Qt finds it by either name.
+    QStringList families = QFontDatabase::families();
+    for (const FaceStandIn &entry : faceStandIns()) {
+        const QString name = faceName(entry.face);
+        if (!families.contains(name) && QFontDatabase::hasFamily(name))
+            families.append(name);
+    }
+    return families;
+#else
     return QFontDatabase::families();
+#endif
 }
 
 QSet<QString> familyNames(const QStringList &installedFamilies)

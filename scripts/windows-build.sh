@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# `make windows`: cross-builds kazetori.exe, its zip and its installer into the given folder (build-windows),
+# against the static Qt and ICU that scripts/windows-qt.sh and scripts/windows-icu.sh build once from Debian's
+# sources. Build tools the build runs (draw_pictures, export_icons) and the tests run under Wine, in a Wine
+# prefix of the build folder's own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-windows}
+
+bash scripts/install-deps.sh --windows
+qt=$(bash scripts/windows-qt.sh | tail -n 1)
+icu=$(bash scripts/windows-icu.sh | tail -n 1)
+
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+# Qt's offscreen platform on Windows has no fontconfig: it reads the fonts of one folder. The build's tools
+# and the tests get there the faces that fontconfig gives them on Linux: Liberation Sans for Arial and the
+# stand-ins.
+fonts=$build/fonts
+mkdir -p "$fonts"
+for font in /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf \
+    /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf \
+    /usr/share/fonts/opentype/mplus/Mplus1-Black.otf /usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf; do
+    ln -sf "$font" "$fonts/"
+done
+[ -f "$build/wine/user.reg" ] || bash scripts/windows-wine-prefix.sh "$build/wine" "$fonts"
+# The emulator CMake puts before every program of the build it runs; WINEDEBUG=-all keeps Wine's chatter
+# about what it does not implement out of the tests' output.
+emulator="env;WINEPREFIX=$build/wine;WINEDEBUG=-all;wine"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DICU_ROOT="$icu" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
+    -DKAZETORI_BENCH=OFF -DKAZETORI_WERROR="${WERROR:-OFF}" >/dev/null
+nice cmake --build "$build"
