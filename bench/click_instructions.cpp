@@ -7,26 +7,12 @@
 #include "gui/main_window.h"
 #include "gui/platform.h"
 
+#include "quiet_platform.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <cstdio>
 #include <valgrind/callgrind.h>
-
-namespace {
-
-// Answers every question No and stays silent, so nothing blocks.
-class QuietPlatform : public kazetori::Platform
-{
-public:
-    void beep() override { }
-    Answer askYesNo(QWidget *, const QString &, const QString &) override { return Answer::No; }
-    void tell(QWidget *, const QString &) override { }
-    QDate currentDate() const override { return {2024, 6, 5}; }
-    QTime currentTime() const override { return {9, 5, 7}; }
-    void quitNow() override { }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

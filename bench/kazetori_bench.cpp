@@ -6,23 +6,13 @@
 #include "gui/main_window.h"
 #include "render/chart_painter.h"
 
+#include "quiet_platform.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Answers every question No and stays silent, so nothing blocks a benchmark loop.
-class QuietPlatform : public kazetori::Platform
-{
-public:
-    void beep() override { }
-    Answer askYesNo(QWidget *, const QString &, const QString &) override { return Answer::No; }
-    void tell(QWidget *, const QString &) override { }
-    QDate currentDate() const override { return {2024, 6, 5}; }
-    QTime currentTime() const override { return {9, 5, 7}; }
-    void quitNow() override { }
-};
 
 void windowToFirstPaint(benchmark::State &state)
 {

@@ -87,6 +87,11 @@ void Session::describeResult()
     }
 }
 
+PairReading Session::chosenPair() const
+{
+    return readPair(m_entry.code(PlaceRow::FirstPlace), m_entry.code(PlaceRow::SecondPlace));
+}
+
 Snapshot Session::chooseBoat(PlaceRow row, int boat)
 {
     const int conflicts = m_entry.chooseBoat(row, boat);
@@ -109,8 +114,7 @@ Snapshot Session::clearChoices()
 
 Snapshot Session::showTip()
 {
-    const PairReading reading = readPair(m_entry.code(PlaceRow::FirstPlace), m_entry.code(PlaceRow::SecondPlace));
-    QString refusal;
+    const PairReading reading = chosenPair();
     switch (reading.outcome) {
     case PairReading::NothingChosen:
         m_result.blankShown = true;
@@ -121,14 +125,13 @@ Snapshot Session::showTip()
         m_result.tip = QString::fromUtf8(adviceText(reading.pair));
         break;
     case PairReading::SameBoat:
-        refusal = sameBoatRefusal();
-        break;
     case PairReading::NoMatch:
         break;
     }
     describeResult();
     Snapshot shown = snapshot();
-    shown.refusal = refusal;
+    if (reading.outcome == PairReading::SameBoat)
+        shown.refusal = sameBoatRefusal();
     if (reading.outcome == PairReading::NothingChosen || reading.outcome == PairReading::ValidPair)
         shown.announcement = m_result.tipSpoken.isEmpty() ? m_result.chartSpoken : m_result.tipSpoken;
     return shown;
@@ -138,8 +141,7 @@ Snapshot Session::showChart()
 {
     // The area is emptied first, so a refusal below leaves it empty.
     m_result = {};
-    const PairReading reading = readPair(m_entry.code(PlaceRow::FirstPlace), m_entry.code(PlaceRow::SecondPlace));
-    QString refusal;
+    const PairReading reading = chosenPair();
     switch (reading.outcome) {
     case PairReading::NothingChosen:
         m_result.blankShown = true;
@@ -148,14 +150,13 @@ Snapshot Session::showChart()
         m_result.chart = reading.pair;
         break;
     case PairReading::SameBoat:
-        refusal = sameBoatRefusal();
-        break;
     case PairReading::NoMatch:
         break;
     }
     describeResult();
     Snapshot shown = snapshot();
-    shown.refusal = refusal;
+    if (reading.outcome == PairReading::SameBoat)
+        shown.refusal = sameBoatRefusal();
     shown.announcement = m_result.chartSpoken;
     return shown;
 }

@@ -6,6 +6,7 @@
 
 #include "core/boats.h"
 #include "core/order_entry.h"
+#include "core/pair_reading.h"
 
 #include <QDate>
 #include <QString>
@@ -81,6 +82,8 @@ public:
 
 private:
     Snapshot snapshot() const;
+    // The pair the rows' codes read as, for the tip and for the chart alike.
+    PairReading chosenPair() const;
     void describeMarkBox(PlaceRow row);
     void describeResult();
 
