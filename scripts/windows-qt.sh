@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the static Qt that the Windows build of kazetori links: Debian's own qt6-base source, the same
 # version as the Qt installed here, cross-compiled with Debian's MinGW-w64 and using the installed Qt's moc,
-# rcc and uic. It lands in a cache folder named after this script's contents, so a second run, and any run
-# after the script changes nothing about the build, only prints where it is.
+# rcc and uic. It lands in a cache folder named after this script's contents: a second run only prints where
+# it is, and an edited script builds afresh beside the old one.
 # The last line of stdout is the Qt prefix; everything else goes to stderr.
 set -euo pipefail
 
@@ -102,6 +102,8 @@ if [ ! -f "$work/.unpacked" ]; then
     apt=$work/apt
     rm -rf "$apt" "$source_dir"
     mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$work/download"
+    main_list=/etc/apt/sources.list
+    parts_dir=/etc/apt/sources.list.d
     eval "$(apt-config shell main_list Dir::Etc::SourceList/f parts_dir Dir::Etc::SourceParts/d)"
     {
         cat "$main_list" "$parts_dir"/*.list 2>/dev/null || true
@@ -177,6 +179,7 @@ configure=(
     -DFEATURE_freetype=ON
     -DFEATURE_system_freetype=OFF
     -DFEATURE_fontconfig=OFF
+    # Nothing that only Linux has, and no picture formats kazetori never loads.
     -DFEATURE_icu=OFF
     -DFEATURE_glib=OFF
     -DFEATURE_zstd=OFF
