@@ -92,6 +92,19 @@ QStringList installedFamilies()
         const QString name = faceName(entry.face);
         if (!families.contains(name) && QFontDatabase::hasFamily(name))
             families.append(name);
+        // GDI, like fontconfig, knows a font by its full name, "M PLUS 1 Black"; Qt's FreeType database (the
+        // offscreen platform's here) knows it only by its typographic family and style, "M PLUS 1" and "Black".
+        // There the full name is made to lead to that family, so the stand-in is found and drawn as anywhere else.
+        for (const QString &standIn : entry.standIns) {
+            const qsizetype space = standIn.lastIndexOf(QLatin1Char(' '));
+            if (space < 0 || families.contains(standIn) || QFontDatabase::hasFamily(standIn))
+                continue;
+            const QString family = standIn.left(space);
+            if (QFontDatabase::styles(family).contains(standIn.mid(space + 1))) {
+                QFont::insertSubstitution(standIn, family);
+                families.append(standIn);
+            }
+        }
     }
     return families;
 #else

@@ -35,7 +35,9 @@ const std::array<FaceStandIn, 4> &faceStandIns();
 void loadFontconfig();
 // Every name of every installed family, in each language its fonts give one. QFontDatabase::families() lists
 // a family once, by its name in the desktop's language: on a Japanese desktop IPAPGothic is "IPA Pゴシック"
-// there, and a stand-in looked for by its own name would seem missing. Qt finds a family by any of them.
+// there, and a stand-in looked for by its own name would seem missing. Qt finds a family by any of them. On
+// Windows a stand-in that the font database knows only by its typographic family and style is listed, and
+// found, by its full name too.
 QStringList installedFamilies();
 // Start-up: picks the family that draws each face from the installed families (as installedFamilies() or
 // QFontDatabase::families() lists them): the face itself, else its first installed stand-in, else the face's
