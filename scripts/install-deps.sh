@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the packaging need; with --package-checks also
 # the tools `make check-package` runs on the Debian package, with --windows what `make windows` and
-# `make windows-test` need besides what scripts/windows-qt.sh and scripts/windows-icu.sh install.
+# `make windows-test` need, the static Qt's and ICU's builds included.
 # Installs only what is missing and prints nothing when nothing is.
 set -euo pipefail
 
@@ -36,9 +36,12 @@ case "${1:-}" in
     --package-checks) packages+=(lintian devscripts) ;; # devscripts holds hardening-check
     # the installer, Wine to run the tests and the program, and the smoke test's screenshots and its look
     # at their pixels; the licence texts shipped beside the program come from the packages' own copyright
-    # files and the common licences (base-files)
+    # files and the common licences (base-files). The posix flavour of MinGW-w64: Qt's threads need
+    # std::thread and std::mutex from it. apt-get source hands Qt's and ICU's sources to dpkg-source; Qt 6.4
+    # makes its public headers with syncqt.pl; icupkg and genccode (icu-devtools) cut ICU's data down.
     --windows) packages+=(nsis wine wine64 imagemagick python3 x11-utils xdotool base-files
-        g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev icu-devtools) ;;
+        g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+        dpkg-dev xz-utils perl icu-devtools) ;;
     *) echo "usage: install-deps.sh [--package-checks | --windows]" >&2; exit 2 ;;
 esac
 

@@ -1,44 +1,17 @@
 #!/usr/bin/env bash
 # Builds the static Qt that the Windows build of kazetori links: Debian's own qt6-base source, the same
 # version as the Qt installed here, cross-compiled with Debian's MinGW-w64 and using the installed Qt's moc,
-# rcc and uic. It lands in a cache folder named after this script's contents: a second run only prints where
-# it is, and an edited script builds afresh beside the old one.
+# rcc and uic. It lands in a cache folder named after this script's contents and debian-source.sh's: a second
+# run only prints where it is, and an edited script builds afresh beside the old one.
 # The last line of stdout is the Qt prefix; everything else goes to stderr.
 set -euo pipefail
 
 say() { echo "windows-qt: $*" >&2; }
 
-packages=(
-    # the posix flavour of the compiler: Qt's threads need std::thread and std::mutex from it
-    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-    # the Windows Qt must match the host Qt's version, whose generators it borrows
-    qt6-base-dev qt6-base-dev-tools
-    cmake ninja-build
-    # apt-get source hands the package to dpkg-source
-    dpkg-dev xz-utils
-    # Qt 6.4 makes its public headers with syncqt.pl
-    perl
-)
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
-done
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-    sudo="sudo"
-fi
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ -n "$sudo" ] && ! command -v sudo >/dev/null; then
-        say "need root or sudo to install: ${missing[*]}"
-        exit 1
-    fi
-    say "installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq >&2
-    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=debian-source.sh
+source "$here/debian-source.sh"
+bash "$here/install-deps.sh" --windows >&2
 
 # The source package that built the installed host Qt; its exact version is fetched below, so the target
 # libraries and the host generators come from the same patched tree.
@@ -47,33 +20,8 @@ upstream=${src_version#*:}
 upstream=${upstream%-*}
 upstream=${upstream%%+*}
 
-hash=$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-12)
-cache=${KAZETORI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kazetori}
-name=qt-$upstream-mingw-$hash
-prefix=$cache/$name
-work=$cache/$name.work
-stamp=$prefix/.complete
-
-mkdir -p "$cache"
-# Two builds at once (make -j, two terminals) would trample each other's folders; the second waits and then
-# finds the first one's result.
-exec 9>"$cache/.windows-qt.lock"
-flock 9
-
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$src_version" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-# A half-installed prefix is worth nothing; the work folder is kept when it was made from the same source,
-# so a build that was stopped goes on where it stopped.
-rm -rf "$prefix"
-if [ "$(cat "$work/.source-version" 2>/dev/null || true)" != "$src_version" ]; then
-    rm -rf "$work"
-fi
-mkdir -p "$work" "$prefix/lib/cmake"
-echo "$src_version" >"$work/.source-version"
-log=$work/build.log
+open_cache_entry "qt-$upstream-mingw" "$src_version"
+mkdir -p "$prefix/lib/cmake"
 
 # Qt's generated qt.toolchain.cmake loads this file by its absolute path, so it lives in the prefix too.
 # -static makes every program built with it, Qt's and kazetori's alike, carry libstdc++, libgcc and
@@ -95,52 +43,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 EOF
 
 source_dir=$work/qtbase
-if [ ! -f "$work/.unpacked" ]; then
-    say "fetching qt6-base $src_version"
-    # deb-src twins of the machine's own deb entries, read by an apt whose lists and cache are private,
-    # so the system's apt configuration and lists stay as they are.
-    apt=$work/apt
-    rm -rf "$apt" "$source_dir"
-    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$work/download"
-    main_list=/etc/apt/sources.list
-    parts_dir=/etc/apt/sources.list.d
-    eval "$(apt-config shell main_list Dir::Etc::SourceList/f parts_dir Dir::Etc::SourceParts/d)"
-    {
-        cat "$main_list" "$parts_dir"/*.list 2>/dev/null || true
-    } | sed -n -E 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' >"$apt/sources.list"
-    for f in "$parts_dir"/*.sources; do
-        [ -e "$f" ] || continue
-        # Paragraph by paragraph, keeping every field (Signed-By may hold a whole key) and turning a
-        # stanza of binary packages into one of sources.
-        awk 'BEGIN { RS = ""; ORS = "" }
-             { n = split($0, line, "\n"); out = ""; wanted = 0
-               for (i = 1; i <= n; i++) {
-                   if (line[i] ~ /^Types:/) {
-                       if (line[i] !~ /[[:space:]]deb([[:space:]]|$)/) { wanted = 0; break }
-                       wanted = 1; line[i] = "Types: deb-src"
-                   }
-                   out = out line[i] "\n"
-               }
-               if (wanted) print out "\n" }' "$f" >"$apt/sources.list.d/$(basename "$f")"
-    done
-    apt_opts=(
-        -o "Dir::Etc::SourceList=$apt/sources.list"
-        -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-        -o "Dir::State::Lists=$apt/lists"
-        -o "Dir::Cache=$apt/cache"
-    )
-    # apt's _apt user cannot write into a home folder's cache.
-    [ "$(id -u)" -eq 0 ] && apt_opts+=(-o APT::Sandbox::User=root)
-    apt-get "${apt_opts[@]}" -qq update >&2
-    (cd "$work/download" && apt-get "${apt_opts[@]}" -qq source --download-only "qt6-base=$src_version" >&2) || {
-        say "Debian's archive no longer has qt6-base $src_version; upgrade qt6-base-dev to the archive's version"
-        exit 1
-    }
-    say "unpacking"
-    dpkg-source -x "$work/download"/qt6-base_*.dsc "$source_dir" >>"$log" 2>&1
-    rm -rf "$work/download" "$apt"
-    touch "$work/.unpacked"
-fi
+unpack_debian_source qt6-base "$src_version" "$source_dir"
 
 build=$work/build
 configure=(
@@ -207,11 +110,13 @@ if [ ! -f "$work/.configured" ]; then
     touch "$work/.configured"
 fi
 
-say "building with 2 jobs at low priority (log: $log)"
+jobs=$(nproc)
+say "building with $jobs jobs at low priority (log: $log)"
 start=$SECONDS
-# Two cores, and other work may be compiling beside this. Every hundredth step is shown, enough to see it move.
+# At low priority, since other work may be compiling beside it. Every hundredth step is shown, enough to see it
+# move.
 step='^\[([0-9]+)/([0-9]+)\]'
-if ! nice -n 19 cmake --build "$build" --parallel 2 2>&1 | while IFS= read -r line; do
+if ! nice -n 19 cmake --build "$build" --parallel "$jobs" 2>&1 | while IFS= read -r line; do
     printf '%s\n' "$line" >>"$log"
     if [[ $line =~ $step ]] && ((BASH_REMATCH[1] % 100 == 0)); then
         say "step ${BASH_REMATCH[1]} of ${BASH_REMATCH[2]}"
@@ -225,8 +130,5 @@ say "built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s"
 
 cmake --install "$build" >>"$log" 2>&1
 cp "$build/config.summary" "$log" "$prefix/"
-rm -rf "$work"
-# Written last: its presence says every step above finished.
-echo "$src_version" >"$stamp"
 say "installed"
-echo "$prefix"
+close_cache_entry "$src_version"

@@ -15,5 +15,9 @@ wineboot -i >/dev/null 2>&1
 # Wine's drive Z: is the Linux root.
 wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "Z:${fonts//\//\\}" /f >/dev/null 2>&1
+# Started by Wine with pipes and no console, as CTest starts them, the tests' Qt sends its messages, and
+# with them Qt Test's whole report, to the debugger's channel, where nobody reads them; this keeps them on
+# the pipes.
+wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null 2>&1
 wineserver -w
 echo "windows-wine-prefix: new Wine prefix $prefix in $((SECONDS - start)) s" >&2
