@@ -27,8 +27,16 @@ done
 # The emulator CMake puts before every program of the build it runs; WINEDEBUG=-all keeps Wine's chatter
 # about what it does not implement out of the tests' output.
 emulator="env;WINEPREFIX=$build/wine;WINEDEBUG=-all;wine"
+# CMake reads the toolchain file only when it first configures a folder, and keeps what it found of ICU: a Qt
+# or ICU built afresh (its script edited) is a new prefix, which a folder configured before would ignore.
+toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+configured() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+if [ -f "$build/CMakeCache.txt" ] &&
+    { [ "$(configured CMAKE_TOOLCHAIN_FILE)" != "$toolchain" ] || [ "$(configured ICU_ROOT)" != "$icu" ]; }; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DICU_ROOT="$icu" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
     -DKAZETORI_BENCH=OFF -DKAZETORI_WERROR="${WERROR:-OFF}" >/dev/null

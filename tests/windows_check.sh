@@ -3,8 +3,8 @@
 #  1. The Qt Test suite, cross-built, on Qt's offscreen platform: every test that is not about Linux's own
 #     desktop. CTest runs each program through Wine (the build's emulator).
 #  2. kazetori.exe on Xvfb with Qt's Windows platform: the window titled カゼトリ at its size, showing Japanese
-#     (screenshots kept in <build>/windows-check/), a chart after a pair and ３着目を予想する, and 終了 → はい
-#     ending the program with status 0.
+#     (screenshots kept in <build>/windows-check/), named to UI Automation, a chart after a pair and
+#     ３着目を予想する, and 終了 → はい ending the program with status 0.
 #  3. The installer, silent (/S), in a Wine prefix of its own: the files, the Start-menu entry and the
 #     uninstall entry it makes, the installed program starting, and the uninstaller removing all of it.
 # Every run starts from fresh Wine prefixes, as a new machine would.
@@ -119,6 +119,11 @@ quit_program() {
 export WINEPREFIX=$build/wine-install
 fresh_prefix "$WINEPREFIX"
 start_program "$build/kazetori.exe" smoke
+# What a UI Automation client finds of the window, from Qt's provider: as much as Wine's client side reads.
+uia=$(wine "$build/tests/windows_uia_window.exe" 2>&1 | tr -d '\r')
+[ "$uia" = "window|カゼトリ|Form1" ] ||
+    { echo "smoke: UI Automation reads the window as '$uia', not window|カゼトリ|Form1"; exit 1; }
+echo "smoke: UI Automation reads the window as $uia"
 # Boat 1 first, boat 2 second, then ３着目を予想する: the chart of 1-2 fills the result area.
 click 43 138
 click 123 178
