@@ -68,7 +68,9 @@ int main()
         VariantInit(&value);
         if (FAILED(getPropertyValue(node, property, &value)))
             value.vt = VT_EMPTY;
-        line += (line.empty() ? "" : "|") + text(value);
+        if (!line.empty())
+            line += '|';
+        line += text(value);
         VariantClear(&value);
     }
     nodeRelease(node);
