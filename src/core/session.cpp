@@ -74,7 +74,7 @@ Snapshot Session::current() const
     return snapshot();
 }
 
-void Session::describeResult()
+Snapshot Session::describeResult(PairReading::Outcome outcome)
 {
     // Each text once: the tip when there is one, else the chart when the blank picture does not cover it.
     m_result.tipSpoken = tipText(m_result.tip);
@@ -85,6 +85,10 @@ void Session::describeResult()
             text = chartText(chartEntry(*m_result.chart));
         m_result.chartSpoken = text;
     }
+    Snapshot shown = snapshot();
+    if (outcome == PairReading::SameBoat)
+        shown.refusal = sameBoatRefusal();
+    return shown;
 }
 
 PairReading Session::chosenPair() const
@@ -128,10 +132,7 @@ Snapshot Session::showTip()
     case PairReading::NoMatch:
         break;
     }
-    describeResult();
-    Snapshot shown = snapshot();
-    if (reading.outcome == PairReading::SameBoat)
-        shown.refusal = sameBoatRefusal();
+    Snapshot shown = describeResult(reading.outcome);
     if (reading.outcome == PairReading::NothingChosen || reading.outcome == PairReading::ValidPair)
         shown.announcement = m_result.tipSpoken.isEmpty() ? m_result.chartSpoken : m_result.tipSpoken;
     return shown;
@@ -153,10 +154,7 @@ Snapshot Session::showChart()
     case PairReading::NoMatch:
         break;
     }
-    describeResult();
-    Snapshot shown = snapshot();
-    if (reading.outcome == PairReading::SameBoat)
-        shown.refusal = sameBoatRefusal();
+    Snapshot shown = describeResult(reading.outcome);
     shown.announcement = m_result.chartSpoken;
     return shown;
 }

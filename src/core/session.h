@@ -85,7 +85,9 @@ private:
     // The pair the rows' codes read as, for the tip and for the chart alike.
     PairReading chosenPair() const;
     void describeMarkBox(PlaceRow row);
-    void describeResult();
+    // The result area's spoken texts anew, after a tip or a chart was asked for, and what the window shows then:
+    // with the refusal where the pair reads as one boat in both rows.
+    Snapshot describeResult(PairReading::Outcome outcome);
 
     OrderEntry m_entry;
     std::array<MarkBoxView, 3> m_marks;
