@@ -4,8 +4,10 @@
 // after it. The random-session tests hold the session and the window to it after every act.
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
+#include <QtTest>
 #include <array>
 
 struct SessionModel
@@ -81,3 +83,16 @@ struct SessionModel
         (row == 0 ? text2 : text3) = QString::number(row == 0 ? boat : boat + 8);
     }
 };
+
+// The midnights a session left open overnight passes: the day it starts on, how that day reads, and how the next
+// one does, also across a change of era.
+inline void addMidnightRows()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("nextDayText");
+    QTest::addRow("a new day") << QDate(2024, 6, 5) << "令和6年6月5日(水)"
+                               << "令和6年6月6日(木)";
+    QTest::addRow("a new era") << QDate(2019, 4, 30) << "平成31年4月30日(火)"
+                               << "令和1年5月1日(水)";
+}

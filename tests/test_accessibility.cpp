@@ -50,10 +50,7 @@ private slots:
     {
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, names);
-        for (const QString &name : clicks) {
-            FIND_CONTROL(button, QPushButton, m_window.get(), name);
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
+        CLICK_BUTTONS(clicks);
         const char *boxes[] = {"Picture1", "Picture2", "Picture3"};
         for (int i = 0; i < 3; ++i) {
             FIND_CONTROL(box, QWidget, m_window.get(), boxes[i]);
@@ -83,10 +80,7 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(QString, box);
         QFETCH(QString, showing);
-        for (const QString &name : clicks) {
-            FIND_CONTROL(button, QPushButton, m_window.get(), name);
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
+        CLICK_BUTTONS(clicks);
         FIND_CONTROL(container, QWidget, m_window.get(), box);
         QStringList shown;
         for (QObject *child : container->children()) {
@@ -186,10 +180,7 @@ private slots:
         QCOMPARE(iface->role(), QAccessible::Notification);
         QStringList spoken;
         ShowRecorder recorder(announcement, spoken);
-        for (const QString &name : clicks) {
-            FIND_CONTROL(button, QPushButton, m_window.get(), name);
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
+        CLICK_BUTTONS(clicks);
         QCOMPARE(spoken, announced);
         QCOMPARE(iface->state().invisible, announced.isEmpty());
     }
@@ -214,10 +205,7 @@ private slots:
     {
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, checked);
-        for (const QString &name : clicks) {
-            FIND_CONTROL(button, QPushButton, m_window.get(), name);
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
+        CLICK_BUTTONS(clicks);
         QStringList checkedNow;
         for (int n : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14}) {
             FIND_CONTROL(button, QPushButton, m_window.get(), QStringLiteral("Command%1").arg(n));

@@ -73,10 +73,7 @@ private slots:
         QFETCH(int, beeps);
         QFETCH(QString, text2);
         QFETCH(QString, text3);
-        for (const QString &name : buttons) {
-            FIND_CONTROL(button, QPushButton, m_window.get(), name);
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
+        CLICK_BUTTONS(buttons);
         QStringList seenNow;
         for (const char *name : {"Picture1", "Picture2", "Picture3"}) {
             FIND_CONTROL(box, QFrame, m_window.get(), name);

@@ -233,16 +233,7 @@ private slots:
         QVERIFY(!shown.result.tipSpoken.contains(QChar(0x3000)));
     }
 
-    void clockAndDate_data()
-    {
-        QTest::addColumn<QDate>("start");
-        QTest::addColumn<QString>("startText");
-        QTest::addColumn<QString>("nextDayText");
-        QTest::addRow("a new day") << QDate(2024, 6, 5) << "令和6年6月5日(水)"
-                                   << "令和6年6月6日(木)";
-        QTest::addRow("a new era") << QDate(2019, 4, 30) << "平成31年4月30日(火)"
-                                   << "令和1年5月1日(水)";
-    }
+    void clockAndDate_data() { addMidnightRows(); }
 
     // Left open overnight, the date follows the clock into the new day, also across a change of era.
     void clockAndDate()

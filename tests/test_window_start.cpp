@@ -1,5 +1,6 @@
 // The window as it starts: which marks show, the date written once, the clock that fills in on its first tick,
 // and the tab order from the first mark box through the working controls.
+#include "session_model.h"
 #include "window_test.h"
 
 #include <QLabel>
@@ -42,16 +43,7 @@ private slots:
     }
 
     // Left open overnight, the date follows the clock into the new day, also across a change of era.
-    void dateTurnsAtMidnight_data()
-    {
-        QTest::addColumn<QDate>("start");
-        QTest::addColumn<QString>("startText");
-        QTest::addColumn<QString>("nextDayText");
-        QTest::addRow("a new day") << QDate(2024, 6, 5) << "令和6年6月5日(水)"
-                                   << "令和6年6月6日(木)";
-        QTest::addRow("a new era") << QDate(2019, 4, 30) << "平成31年4月30日(火)"
-                                   << "令和1年5月1日(水)";
-    }
+    void dateTurnsAtMidnight_data() { addMidnightRows(); }
 
     void dateTurnsAtMidnight()
     {

@@ -10,6 +10,7 @@
 #include "render/faces.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -44,3 +45,11 @@ protected slots:
 private:
     Shown m_shown;
 };
+
+// Clicks the window's buttons of the given names in turn, as a user does; fails the test, naming the button,
+// where the window has none of that name. A statement of its own: it returns from the test function on failure.
+#define CLICK_BUTTONS(names)                                                                                           \
+    for (const QString &buttonName_ : names) {                                                                         \
+        FIND_CONTROL(button_, QPushButton, m_window.get(), buttonName_);                                               \
+        QTest::mouseClick(button_, Qt::LeftButton);                                                                    \
+    }
