@@ -7,7 +7,7 @@
 #include "gui/main_window.h"
 #include "gui/platform.h"
 
-#include "quiet_platform.h"
+#include "bench_window.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -18,14 +18,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     kazetori::configureApplication(app);
-    QuietPlatform platform;
-    kazetori::MainWindow window(platform);
-    window.show();
-    QApplication::processEvents();
-    const auto button
-        = [&](int number) { return window.findChild<QPushButton *>(QStringLiteral("Command%1").arg(number)); };
-    QWidget *resultArea = window.findChild<QWidget *>(QStringLiteral("Picture4"));
-    QPushButton *chartButton = button(24);
+    ShownWindow window;
+    QWidget *resultArea = window.resultArea();
+    QPushButton *chartButton = window.chartButton();
     if (!resultArea || !chartButton) {
         std::fprintf(stderr, "click_instructions: the window has no Picture4 or Command24\n");
         return 1;
@@ -33,9 +28,7 @@ int main(int argc, char *argv[])
     int clicks = 0;
     for (int round = 0; round < 2; ++round) {
         for (int index = 0; index < kazetori::orderedPairCount; ++index) {
-            const kazetori::OrderedPair pair = kazetori::pairAt(index);
-            button(pair.first)->click();
-            button(kazetori::fieldCode(kazetori::PlaceRow::SecondPlace, pair.second))->click();
+            window.choose(kazetori::pairAt(index));
             QApplication::processEvents();
             const bool counted = round == 1;
             if (counted)

@@ -6,7 +6,7 @@
 #include "gui/main_window.h"
 #include "render/chart_painter.h"
 
-#include "quiet_platform.h"
+#include "bench_window.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -49,22 +49,15 @@ BENCHMARK(drawAllCharts)->Unit(benchmark::kMillisecond);
 
 void command24ClickToRepaint(benchmark::State &state)
 {
-    QuietPlatform platform;
-    kazetori::MainWindow window(platform);
-    window.show();
-    QApplication::processEvents();
-    const auto button
-        = [&](int number) { return window.findChild<QPushButton *>(QStringLiteral("Command%1").arg(number)); };
-    QPushButton *command24 = button(24);
-    auto *resultArea = window.findChild<QWidget *>(QStringLiteral("Picture4"));
+    ShownWindow window;
+    QPushButton *command24 = window.chartButton();
+    QWidget *resultArea = window.resultArea();
     int pair = 0;
     for (auto _ : state) {
         // A different chart each time, as a user changing the pair would see; the pair is chosen on the
         // boat buttons, outside the time measured.
         state.PauseTiming();
-        const kazetori::OrderedPair next = kazetori::pairAt(pair++ % kazetori::orderedPairCount);
-        button(next.first)->click();
-        button(kazetori::fieldCode(kazetori::PlaceRow::SecondPlace, next.second))->click();
+        window.choose(kazetori::pairAt(pair++ % kazetori::orderedPairCount));
         state.ResumeTiming();
         command24->click();
         resultArea->repaint();
