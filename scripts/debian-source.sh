@@ -4,14 +4,16 @@
 
 # Opens the cache entry NAME (say qt-6.4.2-mingw) for the source package's version VERSION: sets prefix (where
 # the build is installed), work (its work folder, kept across an interrupted run) and log. The entry is named
-# after the contents of the calling script and of this file, so an edited script builds afresh beside the old
-# build. A complete build is printed and the script ends at once, without waiting on a build in progress
-# elsewhere; otherwise this waits for the entry's lock, since two runs at once (make -j, two terminals) would
-# trample each other's folders, and the second then finds the first one's result.
+# after the contents of the calling script, of this file and of any further FILEs the build reads (the
+# toolchain), so an edited script builds afresh beside the old build. A complete build is printed and the
+# script ends at once, without waiting on a build in progress elsewhere; otherwise this waits for the entry's
+# lock, since two runs at once (make -j, two terminals) would trample each other's folders, and the second then
+# finds the first one's result.
 open_cache_entry() {
     local name=$1 version=$2
+    shift 2
     local hash
-    hash=$(cat "${BASH_SOURCE[1]}" "${BASH_SOURCE[0]}" | sha256sum | cut -c1-12)
+    hash=$(cat "${BASH_SOURCE[1]}" "${BASH_SOURCE[0]}" "$@" | sha256sum | cut -c1-12)
     local cache=${KAZETORI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kazetori}
     prefix=$cache/$name-$hash
     work=$cache/$name-$hash.work

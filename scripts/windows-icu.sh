@@ -19,7 +19,8 @@ upstream=${src_version#*:}
 upstream=${upstream%-*}
 major=${upstream%%.*}
 
-open_cache_entry "icu-$upstream-mingw" "$src_version"
+toolchain=$here/../cmake/mingw-w64-x86_64.cmake
+open_cache_entry "icu-$upstream-mingw" "$src_version" "$toolchain"
 mkdir -p "$prefix/lib" "$prefix/include"
 
 source_dir=$work/icu
@@ -71,10 +72,10 @@ jobs=$(nproc)
 say "building with $jobs jobs at low priority (log: $log)"
 start=$SECONDS
 if ! {
+    # The cache folder's path stays out of the libraries, so every cache gives the same bytes.
     cmake -S "$project" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix \
-        -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres \
-        -DCMAKE_INSTALL_PREFIX="$prefix" &&
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DCMAKE_C_FLAGS="-ffile-prefix-map=$work=/icu" -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$work=/icu" &&
         nice -n 19 cmake --build "$work/build" --parallel "$jobs" &&
         cmake --install "$work/build"
 } >>"$log" 2>&1; then

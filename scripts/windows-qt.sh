@@ -20,27 +20,14 @@ upstream=${src_version#*:}
 upstream=${upstream%-*}
 upstream=${upstream%%+*}
 
-open_cache_entry "qt-$upstream-mingw" "$src_version"
+toolchain_source=$here/../cmake/mingw-w64-x86_64.cmake
+open_cache_entry "qt-$upstream-mingw" "$src_version" "$toolchain_source"
 mkdir -p "$prefix/lib/cmake"
 
-# Qt's generated qt.toolchain.cmake loads this file by its absolute path, so it lives in the prefix too.
-# -static makes every program built with it, Qt's and kazetori's alike, carry libstdc++, libgcc and
-# winpthread inside, leaving only Windows' own DLLs to find.
-toolchain=$prefix/lib/cmake/mingw-w64-x86_64.toolchain.cmake
-cat >"$toolchain" <<'EOF'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR AMD64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-# Never a Linux library or header by mistake: only what is under the MinGW root or the Qt prefix.
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-EOF
+# Qt's generated qt.toolchain.cmake loads the toolchain by its absolute path, which must outlive the clone that
+# built Qt: the prefix keeps its own copy.
+toolchain=$prefix/lib/cmake/mingw-w64-x86_64.cmake
+cp "$toolchain_source" "$toolchain"
 
 source_dir=$work/qtbase
 unpack_debian_source qt6-base "$src_version" "$source_dir"
@@ -51,8 +38,13 @@ configure=(
     -DCMAKE_TOOLCHAIN_FILE="$toolchain"
     -DCMAKE_INSTALL_PREFIX="$prefix"
     -DCMAKE_BUILD_TYPE=Release
+    # The cache folder's path stays out of the libraries, so every cache gives the same bytes.
+    -DCMAKE_C_FLAGS="-ffile-prefix-map=$work=/qt -ffile-prefix-map=$prefix=/qt"
+    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$work=/qt -ffile-prefix-map=$prefix=/qt"
     -DBUILD_SHARED_LIBS=OFF
     -DFEATURE_static_runtime=ON
+    # Qt finds its prefix from the program's folder instead of carrying the cache folder's path.
+    -DFEATURE_relocatable=ON
     -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++
