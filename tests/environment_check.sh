@@ -113,6 +113,9 @@ bus_daemons() {
     done
 }
 
+# xwininfo prints titles in the locale's characters, and カゼトリ is looked for in UTF-8.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 home="$scratch/home"
 mkdir "$home"
 env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM HOME="$home" \

@@ -16,6 +16,10 @@ if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
 fi
 
 unset QT_QPA_PLATFORM
+# xwininfo and xprop print titles in the locale's characters, and those read below are UTF-8; the caller's
+# locale (a package build's, varied to another language) may be one this system lacks.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 log=$(mktemp)
 "$program" >"$log" 2>&1 &
 pid=$!
