@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The program as a screen reader finds it on the accessibility bus. On a private Xvfb with a session bus of its
 # own, and accessibility switched on the way Orca switches it on, the application object is named カゼトリ, the
-# name a person reads, not the desktop id or the executable's name; and its window is the frame titled カゼトリ.
+# name a person reads, not the desktop id or the executable's name; its window is the frame titled カゼトリ; and
+# in the frame a screen reader finds, by name and role, what it reads at start: the three mark boxes showing no
+# choice, the boat buttons of the first two columns as radio buttons, the buttons that ask for a reading, clear
+# and quit, and the result area.
 set -euo pipefail
 program=${1:?usage: atspi_check.sh path/to/kazetori}
 
@@ -11,9 +14,13 @@ if [ -z "${ATSPI_CHECK_INSIDE:-}" ]; then
     mkdir -m 700 "$scratch/runtime"
     # The bus launcher keeps the switch in dconf, under HOME and the runtime directory: scratch ones, so the
     # check leaves nothing behind. -noreset: see smoke_xvfb.sh.
+    # The bus daemon logs each service it starts on standard error; that log is shown only when the check
+    # fails, so that a pass writes nothing there (as autopkgtest asks of a test).
     status=0
     ATSPI_CHECK_INSIDE=1 HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" \
-        xvfb-run -a -s "-screen 0 1024x768x24 -noreset" dbus-run-session -- "$0" "$program" || status=$?
+        xvfb-run -a -s "-screen 0 1024x768x24 -noreset" dbus-run-session -- "$0" "$program" \
+        2>"$scratch/stderr" || status=$?
+    [ "$status" = 0 ] || cat "$scratch/stderr" >&2
     exit $status
 fi
 
@@ -52,11 +59,39 @@ while time.monotonic() < deadline:
                 if application.name != "カゼトリ" or frames != ["カゼトリ"]:
                     sys.exit("atspi_check: on the bus: " + seen)
                 print("atspi_check: " + seen)
-                sys.exit(0)
+                frame = application.getChildAtIndex(0)
+                break
         except Exception:  # an application leaving the bus meanwhile
             continue
-    time.sleep(0.1)
-sys.exit("atspi_check: the window did not appear on the accessibility bus; saw " + seen)
+    else:
+        time.sleep(0.1)
+        continue
+    break
+else:
+    sys.exit("atspi_check: the window did not appear on the accessibility bus; saw " + seen)
+
+expected = {(f"{place}着: 未選択", "image") for place in (1, 2, 3)}
+expected |= {(f"{place}着 {boat}号艇", "radio button") for place in (1, 2) for boat in range(1, 7)}
+expected |= {(name, "push button") for name in ("勝負レースの確認", "３着目を予想する", "クリア", "終了")}
+expected.add(("予想の結果", "panel"))
+
+
+def showing(node):
+    # Only what is on screen: a mark box holds a picture for every mark, of which one shows.
+    if not node.getState().contains(pyatspi.STATE_SHOWING):
+        return
+    yield node.name, node.getRoleName()
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from showing(child)
+
+
+found = set(showing(frame))
+missing = sorted(expected - found)
+if missing:
+    sys.exit("atspi_check: a screen reader does not find, by name and role: %r" % missing)
+print("atspi_check: the marks, the boat buttons, the buttons and the result area are named as read")
 PYTHON
 if [ "$status" != 0 ]; then
     cat "$log"
