@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Installs the built tree into a scratch prefix and checks what a desktop needs from it: the program, the
 # desktop entry, the AppStream metainfo and the themed icons, each passing its validator; and the manual pages
-# in English and Japanese, the copyright file and the changelog.
+# in English and Japanese, the copyright file and the changelog. With --installed, checks the same in what the
+# Debian package installed under PREFIX (/usr), as its autopkgtest does.
 set -euo pipefail
-build=${1:?usage: install_check.sh BUILD_DIR}
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-
-cmake --install "$build" --prefix "$prefix" >/dev/null
+usage="usage: install_check.sh BUILD_DIR | install_check.sh --installed PREFIX"
 fail() { echo "install_check: $*" >&2; exit 1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+if [ "${1:-}" = --installed ]; then
+    build=""
+    prefix=${2:?$usage}
+    [ -d "$prefix" ] || fail "$prefix is not a folder"
+else
+    build=${1:?$usage}
+    prefix=$scratch/prefix
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+fi
 
 [ -x "$prefix/bin/kazetori" ] || fail "bin/kazetori is missing"
 
@@ -74,8 +82,8 @@ grep -q 'kazetori 1\.00' <<<"$japanese" || fail "Japanese manual page does not c
 lexgrog "$japage" | grep -q ': "kazetori - ' || fail "Japanese manual page has no whatis entry: $(lexgrog "$japage")"
 # man picks each page by the locale. The Japanese locale is made for this check alone, as the system need
 # not have it; man ignores a locale it cannot load.
-locales=$(mktemp -d)
-trap 'rm -rf "$prefix" "$locales"' EXIT
+locales=$scratch/locales
+mkdir "$locales"
 localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8" || fail "cannot make the ja_JP.UTF-8 locale (package locales)"
 found=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="$locales" LANG=ja_JP.UTF-8 MANPATH="$prefix/share/man" \
     man -w kazetori)
@@ -89,7 +97,9 @@ head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packagin
 latest=$(zcat "$doc/changelog.gz" | sed -n 1p) || fail "changelog is missing"
 grep -q '^kazetori (1\.00) ' <<<"$latest" || fail "the changelog's latest entry is not version 1.00: $latest"
 
-# Not installed here, but carried by the Windows build's resource.
-file "$build/packaging/icons/kazetori.ico" | grep -q 'MS Windows icon resource - 4 icons' ||
-    fail "kazetori.ico does not hold its four sizes"
-echo "install_check: installed tree is complete and valid"
+# Not installed, but carried by the Windows build's resource.
+if [ -n "$build" ]; then
+    file "$build/packaging/icons/kazetori.ico" | grep -q 'MS Windows icon resource - 4 icons' ||
+        fail "kazetori.ico does not hold its four sizes"
+fi
+echo "install_check: installed tree under $prefix is complete and valid"
