@@ -3,6 +3,8 @@ BUILD          ?= build
 BENCH_BUILD    = build-bench
 SANITIZE_BUILD = build-sanitize
 WINDOWS_BUILD  = build-windows
+# The Debian packages and their checks, each in a folder of its own (see the README's Installing).
+DEB_BUILD      = build-deb
 BUILDTYPE      ?= RelWithDebInfo
 # .ci/run builds with warnings as errors; a local build only shows them.
 WERROR         ?= OFF
@@ -34,13 +36,15 @@ run: deps
 test: build
 	@cd $(BUILD) && ctest --output-on-failure --timeout 120
 
-deb: build
-	@cd $(BUILD) && cpack -G DEB
-
-# The package as a Debian packager checks it: lintian with no error or warning, and hardening-check.
-check-package: deb
+# The Debian source package and the binary package built from it by dpkg-buildpackage, tests included, from a
+# clean copy of the working tree; everything lands in build-deb/.
+deb: deps
 	@bash scripts/install-deps.sh --package-checks
-	@bash tests/package_check.sh $(BUILD)
+	@nice bash scripts/debian-package.sh $(DEB_BUILD)
+
+# The packages as a packager checks them before an upload: lintian, blhc and hardening-check.
+check-package: deb
+	@bash tests/package_check.sh $(DEB_BUILD)
 
 # Medians of repeated runs, offscreen, from an optimised build.
 bench: deps
@@ -83,4 +87,4 @@ check-format: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD)
+	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD) $(DEB_BUILD)

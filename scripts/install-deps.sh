@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the packaging need; with --package-checks also
-# the tools `make check-package` runs on the Debian package, with --windows what `make windows` and
-# `make windows-test` need, the static Qt's and ICU's builds included.
+# what builds and checks the Debian package (`make deb` and the check-package targets), with --windows what
+# `make windows` and `make windows-test` need, the static Qt's and ICU's builds included.
 # Installs only what is missing and prints nothing when nothing is.
 set -euo pipefail
 
@@ -33,7 +33,9 @@ packages=(
 )
 case "${1:-}" in
     "") ;;
-    --package-checks) packages+=(lintian devscripts) ;; # devscripts holds hardening-check
+    # debhelper builds the package; lintian, blhc (the build log's flags) and devscripts' hardening-check check
+    # it; mmdebstrap makes the clean chroots, in which reprotest, diffoscope and autopkgtest are installed.
+    --package-checks) packages+=(debhelper dpkg-dev lintian blhc devscripts mmdebstrap) ;;
     # the installer, Wine to run the tests and the program, and the smoke test's screenshots and its look
     # at their pixels; the licence texts shipped beside the program come from the packages' own copyright
     # files and the common licences (base-files). The posix flavour of MinGW-w64: Qt's threads need

@@ -1,27 +1,38 @@
 #!/usr/bin/env bash
-# Checks the Debian package `make deb` built: lintian reports no error and no warning, and the packaged program
-# carries Debian's hardening (PIE, stack protector, RELRO, immediate binding, fortify).
+# Checks the Debian packages `make deb` built in OUTDIR as a packager does before an upload: lintian on the
+# .changes (source and binary, pedantic tags shown) reports no error and no warning; every compile and link
+# in the build log carries Debian's hardening flags (blhc), with the project's own fortify setting giving way
+# to dpkg-buildflags' rather than doubling it; the packaged program is hardened (PIE, stack protector, RELRO,
+# immediate binding); and the package holds the whole installed tree, each file passing its validator.
 set -euo pipefail
-build=${1:?usage: package_check.sh BUILD_DIR}
+out=${1:?usage: package_check.sh OUTDIR}
 fail() { echo "package_check: $*" >&2; exit 1; }
 
-deb=$(ls -t "$build"/kazetori_*.deb 2>/dev/null | head -1)
-[ -n "$deb" ] || fail "no kazetori_*.deb in $build; run make deb first"
+arch=$(dpkg --print-architecture)
+changes=$(ls "$out"/kazetori_*_"$arch".changes 2>/dev/null | head -1)
+[ -n "$changes" ] || fail "no kazetori_*_$arch.changes in $out; run make deb first"
+build_log=${changes%.changes}.build
+deb=$(ls "$out"/kazetori_*_"$arch".deb 2>/dev/null | head -1)
+[ -f "$build_log" ] && [ -n "$deb" ] || fail "$out lacks the build log or the package beside $(basename "$changes")"
 
-# Info tags are shown as well; the README explains any that remain.
-lintian --fail-on error,warning --display-info "$deb" || fail "lintian rejects $deb"
+# Info tags are shown as well (-I before --pedantic, which adds to it); the README explains any that remain.
+lintian -I --pedantic --fail-on error,warning "$changes" || fail "lintian rejects $(basename "$changes")"
+
+blhc --all "$build_log" || fail "blhc finds compiler or linker calls without Debian's hardening flags"
+# A compile with two fortify levels, or one that undoes dpkg-buildflags' with -U, means CMakeLists.txt's own
+# hardening no longer steps aside for the packager's.
+compiles=$(grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$build_log" || true)
+[ -n "$compiles" ] || fail "no compile commands in $build_log (is the build not verbose?)"
+doubled=$(grep -E -e '-U_FORTIFY_SOURCE' -e '-D_FORTIFY_SOURCE=[0-9].*-D_FORTIFY_SOURCE' <<<"$compiles" || true)
+[ -z "$doubled" ] || fail "compiles that set fortify twice or undo it: $(head -1 <<<"$doubled")"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 # hardening-check cannot judge two things here: fortify leaves no trace when the compiler found no copy it could
-# check, and Debian 12's own start-up objects carry no control-flow marks. Fortify is read from the compile
-# commands instead.
+# check (blhc has checked the flags above), and Debian 12's own start-up objects carry no control-flow marks.
 hardening-check --nofortify --nocfprotection "$root/usr/bin/kazetori" || fail "packaged kazetori is not hardened"
-[ -f "$build/build.ninja" ] || fail "$build is not a Ninja build; cannot read its compile commands"
-compiles=$(ninja -C "$build" -t commands src/kazetori | grep -e ' -c ')
-[ -n "$compiles" ] || fail "no compile commands found for kazetori"
-if grep -v -e '-D_FORTIFY_SOURCE=2' <<<"$compiles"; then
-    fail "the compile commands above lack -D_FORTIFY_SOURCE=2"
-fi
-echo "package_check: $(basename "$deb") passes lintian and hardening-check"
+
+bash "$(dirname "$0")/install_check.sh" --installed "$root/usr" >/dev/null ||
+    fail "the package's tree is incomplete or invalid"
+echo "package_check: $(basename "$changes") passes lintian, blhc and hardening-check, and holds the whole tree"
