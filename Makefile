@@ -5,6 +5,7 @@ SANITIZE_BUILD = build-sanitize
 WINDOWS_BUILD  = build-windows
 # The Debian packages and their checks, each in a folder of its own (see the README's Installing).
 DEB_BUILD      = build-deb
+DEB_SOURCE     = build-deb-source
 DEB_CHROOT     = build-deb-chroot
 DEB_REPROTEST  = build-deb-reprotest
 BUILDTYPE      ?= RelWithDebInfo
@@ -12,8 +13,8 @@ BUILDTYPE      ?= RelWithDebInfo
 WERROR         ?= OFF
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILDTYPE) -DKAZETORI_WERROR=$(WERROR)
 
-.PHONY: all deps configure build run test bench budgets format check-format deb check-package check-package-chroot \
-	check-package-reproducible check-sanitizers windows windows-test clean
+.PHONY: all deps configure build run test bench budgets format check-format deb deb-source check-package \
+	check-package-chroot check-package-reproducible check-sanitizers windows windows-test clean
 
 all: build
 
@@ -53,16 +54,22 @@ check-package: deb
 # The source package built in a clean chroot holding only build-essential and its Build-Depends, with its tests,
 # as a Debian build daemon builds it. Whether its packages are the very bytes of make deb's is told, not judged:
 # this machine's packages may be older or newer than the archive's.
-check-package-chroot: deb
-	@nice bash scripts/debian-chroot.sh build $(DEB_CHROOT) $(DEB_BUILD)/kazetori_*.dsc
+check-package-chroot: deb-source
+	@nice bash scripts/debian-chroot.sh build $(DEB_CHROOT) $(DEB_SOURCE)/kazetori_*.dsc
 	@for deb in $(DEB_CHROOT)/*.deb; do \
+	    [ -f $(DEB_BUILD)/$${deb##*/} ] || continue; \
 	    if cmp -s $$deb $(DEB_BUILD)/$${deb##*/}; then echo "$${deb##*/}: the same bytes as $(DEB_BUILD)'s"; \
 	    else echo "$${deb##*/}: not the same bytes as $(DEB_BUILD)'s"; fi; \
 	done
 
 # Two builds of the source package under reprotest, in a clean chroot, giving byte-identical packages.
-check-package-reproducible: deb
-	@nice bash scripts/debian-chroot.sh reprotest $(DEB_REPROTEST) $(DEB_BUILD)/kazetori_*.dsc
+check-package-reproducible: deb-source
+	@nice bash scripts/debian-chroot.sh reprotest $(DEB_REPROTEST) $(DEB_SOURCE)/kazetori_*.dsc
+
+# The source package alone, for the chroots to build.
+deb-source:
+	@bash scripts/install-deps.sh --package-checks
+	@bash scripts/debian-package.sh --source $(DEB_SOURCE)
 
 # Medians of repeated runs, offscreen, from an optimised build.
 bench: deps
@@ -105,4 +112,4 @@ check-format: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD) $(DEB_BUILD) $(DEB_CHROOT) $(DEB_REPROTEST)
+	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD) $(DEB_BUILD) $(DEB_SOURCE) $(DEB_CHROOT) $(DEB_REPROTEST)

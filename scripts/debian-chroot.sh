@@ -13,8 +13,8 @@
 #                                                their autopkgtests (the null runner, inside the chroot)
 #   debian-chroot.sh sources                     prints the apt entries the chroots use
 # Downloaded packages are kept in ~/.cache/kazetori/debian-archives, so only the first run fetches them all.
+# Needs root: mmdebstrap's root mode mounts inside the chroot, and the hooks make device nodes and namespaces.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 say() { echo "debian-chroot: $*" >&2; }
 fail() { say "$*"; exit 1; }
 usage() { sed -n '2,/^set -e/p' "$0" | sed -e '/^set -e/d' -e 's/^# \{0,1\}//' >&2; exit 2; }
@@ -80,8 +80,13 @@ make_sources_list() {
     [ -n "$sources_list" ] || fail "this machine's apt sources name no entry of Debian's archive for $codename"
 }
 
+can_make_chroots() {
+    [ "$(id -u)" -eq 0 ] || fail "making a chroot needs root (mmdebstrap's root mode); run the make target with sudo"
+    command -v mmdebstrap >/dev/null || fail "mmdebstrap is missing; run scripts/install-deps.sh --package-checks"
+}
+
 # mmdebstrap run with hooks; the chroot lives only as long as the run. Packages are taken from and added to
-# the cache. In unshare mode (not root) mmdebstrap needs subordinate ids for the user (/etc/subuid).
+# the cache.
 run_mmdebstrap() {
     local variant=$1
     shift
@@ -91,7 +96,7 @@ run_mmdebstrap() {
     sources=$(mktemp)
     printf '%s\n' "$sources_list" >"$sources"
     local status=0
-    mmdebstrap --variant="$variant" --format=null --skip=essential/unlink \
+    mmdebstrap --mode=root --variant="$variant" --format=null --skip=essential/unlink \
         --setup-hook='mkdir -p "$1/var/cache/apt/archives"' \
         --setup-hook="sync-in $cache /var/cache/apt/archives" \
         "$@" \
@@ -135,7 +140,7 @@ case $command in
         out=${2:-}
         dsc=${3:-}
         [ -n "$out" ] && [ -n "$dsc" ] || usage
-        command -v mmdebstrap >/dev/null || fail "mmdebstrap is missing; run scripts/install-deps.sh --package-checks"
+        can_make_chroots
         make_sources_list
         stage=$(mktemp -d)
         trap 'rm -rf "$stage"' EXIT
@@ -175,7 +180,9 @@ case $command in
             say "building $dsc_name twice with reprotest in a clean $codename chroot"
             # reprotest's own tools: faketime for the time, disorderfs for the file order (FUSE), sudo for
             # the second user, the locales it switches to; diffoscope to show a difference.
-            variations="+all,user_group.available+=builder:builder,domain_host.use_sudo=1"
+            # reprotest runs the first build at the source's time (faketime) and would run the second now or
+            # months ahead, by chance: it is always months ahead here.
+            variations="+all,user_group.available+=builder:builder,domain_host.use_sudo=1,time.faketimes+=+400days+7hours+13minutes"
             inside="reprotest --verbosity=1 --store-dir=/srv/out/reprotest --vary='$variations' --min-cpus=1 /srv/build/source/$dsc_name -- null"
             # reprotest runs its commands with `sudo -h localhost`, which sudo accepts only where the host's
             # name, and the one reprotest gives the second build, stand for the same address as localhost.
@@ -204,7 +211,7 @@ case $command in
         changes=${3:-}
         [ -n "$out" ] && [ -n "$changes" ] || usage
         [ -f "$changes" ] || fail "no $changes"
-        command -v mmdebstrap >/dev/null || fail "mmdebstrap is missing; run scripts/install-deps.sh --package-checks"
+        can_make_chroots
         make_sources_list
         stage=$(mktemp -d)
         trap 'rm -rf "$stage"' EXIT

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Builds the Debian source and binary packages on this machine, as `dpkg-buildpackage -us -uc` does in a clean
 # clone: from a copy of the working tree's files that git tracks or would (uncommitted changes and new files
-# included, what .gitignore names left out) in OUTDIR/kazetori-VERSION, so nothing else in the working tree reaches the source package and
-# dpkg-buildpackage's results land in OUTDIR, not beside the working tree. The build's output is kept in
-# OUTDIR/kazetori_VERSION_ARCH.build, as debuild names it, for blhc.
-#   debian-package.sh OUTDIR
+# included, what .gitignore names left out) in OUTDIR/kazetori-VERSION, so nothing else in the working tree
+# reaches the source package and dpkg-buildpackage's results land in OUTDIR, not beside the working tree. The
+# build's output is kept in OUTDIR/kazetori_VERSION_ARCH.build, as debuild names it, for blhc. With --source,
+# only the source package, for the chroots to build (in seconds, and without the Build-Depends installed).
+#   debian-package.sh [--source] OUTDIR
 set -euo pipefail
-out=${1:?usage: debian-package.sh OUTDIR}
 fail() { echo "debian-package: $*" >&2; exit 1; }
+build=(-us -uc)
+what=$(dpkg --print-architecture)
+if [ "${1:-}" = --source ]; then
+    build=(-S -d -us -uc)
+    what=source
+    shift
+fi
+out=${1:?usage: debian-package.sh [--source] OUTDIR}
 rm -rf "$out"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
@@ -15,7 +23,6 @@ cd "$(dirname "$0")/.."
 
 command -v dh >/dev/null || fail "debhelper is missing; run scripts/install-deps.sh --package-checks"
 version=$(dpkg-parsechangelog -S Version)
-arch=$(dpkg --print-architecture)
 # The changelog's version is the package's, CMake's the program's: they are one version.
 project=$(sed -n 's/^project(kazetori VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
 [ "$version" = "$project" ] ||
@@ -33,11 +40,11 @@ else
     tar --create --file=- --exclude='./build*' --exclude='./obj-*' . | tar --extract --file=- --directory="$tree"
 fi
 
-log=$out/kazetori_${version}_$arch.build
+log=$out/kazetori_${version}_$what.build
 status=0
-(cd "$tree" && dpkg-buildpackage -us -uc) >"$log" 2>&1 || status=$?
+(cd "$tree" && dpkg-buildpackage "${build[@]}") >"$log" 2>&1 || status=$?
 if [ "$status" != 0 ]; then
     tail -n 60 "$log" >&2
     fail "dpkg-buildpackage failed (status $status); the whole log is $log"
 fi
-echo "debian-package: built in $out:" $(cd "$out" && ls -- *.dsc *.tar.* *.deb *.buildinfo *.changes)
+echo "debian-package: built in $out:" $(cd "$out" && ls -- *.dsc *.tar.* *.deb *.buildinfo *.changes 2>/dev/null)
