@@ -45,6 +45,9 @@ configure=(
     -DFEATURE_static_runtime=ON
     # Qt finds its prefix from the program's folder instead of carrying the cache folder's path.
     -DFEATURE_relocatable=ON
+    # Every plugin is linked in: without QLibrary, Qt never looks for plugins in folders beside the program,
+    # where a file left by someone else would be loaded and run.
+    -DFEATURE_library=OFF
     -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++
