@@ -65,15 +65,18 @@ check-sanitizers: deps
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(CURDIR)/tests/sanitizers/ubsan.supp \
 	    ctest --output-on-failure --timeout 120
 
-# kazetori.exe, kazetori-<version>-win64.zip and kazetori-<version>-setup.exe in build-windows/, cross-built
-# against a static Qt and ICU built once from Debian's sources (half an hour the first time, see the README).
+# kazetori.exe, kazetori-<version>-win64.zip, kazetori-<version>-setup.exe and their SHA256SUMS in
+# build-windows/, cross-built against a static Qt and ICU built once from Debian's sources (half an hour the
+# first time, see the README).
 windows:
 	@bash scripts/windows-build.sh $(WINDOWS_BUILD)
 
-# The Qt Test suite of the Windows build under Wine, offscreen; then kazetori.exe under Wine on Xvfb, and the
-# installer installing, starting and uninstalling the program, each in a fresh Wine prefix.
+# The Qt Test suite of the Windows build under Wine, offscreen; then kazetori.exe under Wine on Xvfb at four
+# scales and beside planted DLLs, and the installer installing, starting and uninstalling the program, each in
+# a fresh Wine prefix; last, a second build from a second clone, which must give the same bytes.
 windows-test: windows
 	@bash tests/windows_check.sh $(WINDOWS_BUILD)
+	@bash tests/windows_reproducible.sh $(WINDOWS_BUILD)
 
 format: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
