@@ -37,6 +37,7 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "© 2026 the kazetori developers (MI
 !define MUI_UNICON "${ICON}"
 
 !define MUI_PAGE_HEADER_SUBTEXT "${DISPLAY_NAME}をインストールするフォルダーを選んでください。"
+!define MUI_DIRECTORYPAGE_TEXT_DESTINATION "インストール先のフォルダー"
 !define MUI_DIRECTORYPAGE_TEXT_TOP "${DISPLAY_NAME}を次のフォルダーにインストールします。別のフォルダーにするには、[参照] を押して選んでください。 $_CLICK"
 !insertmacro MUI_PAGE_DIRECTORY
 !define MUI_PAGE_HEADER_SUBTEXT "${DISPLAY_NAME}をインストールしています。しばらくお待ちください。"
@@ -54,6 +55,7 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "© 2026 the kazetori developers (MI
 !define MUI_PAGE_HEADER_TEXT "${DISPLAY_NAME}のアンインストール"
 !define MUI_PAGE_HEADER_SUBTEXT "${DISPLAY_NAME}をこのコンピューターから削除します。"
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "${DISPLAY_NAME}を次のフォルダーからアンインストールします。 $_CLICK"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.WidenUninstallButton
 !insertmacro MUI_UNPAGE_CONFIRM
 !define MUI_PAGE_HEADER_SUBTEXT "${DISPLAY_NAME}をアンインストールしています。しばらくお待ちください。"
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -88,6 +90,24 @@ SectionEnd
 Function CreateDesktopShortcut
     SetShellVarContext current
     CreateShortcut "${DESKTOP_SHORTCUT}" "$INSTDIR\kazetori.exe"
+FunctionEnd
+
+; アンインストール(U) in full-width kana is wider than NSIS's buttons: the button grows by a third to the left,
+; where the first page of the uninstaller has no Back button.
+Function un.WidenUninstallButton
+    GetDlgItem $0 $HWNDPARENT 1
+    System::Call "*(i, i, i, i) p .r1"
+    System::Call "user32::GetWindowRect(p r0, p r1)"
+    System::Call "user32::MapWindowPoints(p 0, p $HWNDPARENT, p r1, i 2)"
+    System::Call "*$1(i .r2, i .r3, i .r4, i .r5)"
+    System::Free $1
+    IntOp $6 $4 - $2
+    IntOp $7 $6 / 3
+    IntOp $2 $2 - $7
+    IntOp $6 $6 + $7
+    IntOp $8 $5 - $3
+    ; SWP_NOZORDER | SWP_NOACTIVATE
+    System::Call "user32::SetWindowPos(p r0, p 0, i r2, i r3, i r6, i r8, i 0x14)"
 FunctionEnd
 
 Section "Uninstall"
