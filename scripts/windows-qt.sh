@@ -31,6 +31,10 @@ cp "$toolchain_source" "$toolchain"
 
 source_dir=$work/qtbase
 unpack_debian_source qt6-base "$src_version" "$source_dir"
+# Qt compresses its MIME database with gzip as it configures, and gzip's header would carry that moment; CMake
+# leaves it out where SOURCE_DATE_EPOCH is set. The date of the source package's last upload, as Debian sets it.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
 
 build=$work/build
 configure=(
