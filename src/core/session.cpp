@@ -66,6 +66,7 @@ Snapshot Session::snapshot() const
     shown.result = m_result;
     shown.date = m_date;
     shown.clock = m_clock;
+    shown.notice = m_notice;
     return shown;
 }
 
@@ -74,7 +75,15 @@ Snapshot Session::current() const
     return snapshot();
 }
 
-Snapshot Session::describeResult(PairReading::Outcome outcome)
+Snapshot Session::afterAct(const QString &announcement)
+{
+    m_notice = announcement;
+    Snapshot shown = snapshot();
+    shown.announcement = announcement;
+    return shown;
+}
+
+void Session::describeResult()
 {
     // Each text once: the tip when there is one, else the chart when the blank picture does not cover it.
     m_result.tipSpoken = tipText(m_result.tip);
@@ -85,7 +94,11 @@ Snapshot Session::describeResult(PairReading::Outcome outcome)
             text = chartText(chartEntry(*m_result.chart));
         m_result.chartSpoken = text;
     }
-    Snapshot shown = snapshot();
+}
+
+Snapshot Session::afterReading(PairReading::Outcome outcome, const QString &announcement)
+{
+    Snapshot shown = afterAct(announcement);
     if (outcome == PairReading::SameBoat)
         shown.refusal = sameBoatRefusal();
     return shown;
@@ -100,11 +113,10 @@ Snapshot Session::chooseBoat(PlaceRow row, int boat)
 {
     const int conflicts = m_entry.chooseBoat(row, boat);
     describeMarkBox(row);
-    Snapshot shown = snapshot();
-    shown.beeps = conflicts;
     // The box that shows the choice does not have the focus, so nothing would read it: 「1着: 3号艇」, or
     // 「2着: 入力の重複」 for a conflict, which the beep alone leaves a blind user to guess.
-    shown.announcement = m_marks[static_cast<std::size_t>(row)].name;
+    Snapshot shown = afterAct(m_marks[static_cast<std::size_t>(row)].name);
+    shown.beeps = conflicts;
     return shown;
 }
 
@@ -113,7 +125,7 @@ Snapshot Session::clearChoices()
     m_entry.clear();
     for (PlaceRow r : allPlaceRows)
         describeMarkBox(r);
-    return snapshot();
+    return afterAct({});
 }
 
 Snapshot Session::showTip()
@@ -132,10 +144,12 @@ Snapshot Session::showTip()
     case PairReading::NoMatch:
         break;
     }
-    Snapshot shown = describeResult(reading.outcome);
-    if (reading.outcome == PairReading::NothingChosen || reading.outcome == PairReading::ValidPair)
-        shown.announcement = m_result.tipSpoken.isEmpty() ? m_result.chartSpoken : m_result.tipSpoken;
-    return shown;
+    describeResult();
+    const bool shownAnew = reading.outcome == PairReading::NothingChosen || reading.outcome == PairReading::ValidPair;
+    return afterReading(reading.outcome,
+        !shownAnew                         ? QString()
+            : m_result.tipSpoken.isEmpty() ? m_result.chartSpoken
+                                           : m_result.tipSpoken);
 }
 
 Snapshot Session::showChart()
@@ -154,9 +168,8 @@ Snapshot Session::showChart()
     case PairReading::NoMatch:
         break;
     }
-    Snapshot shown = describeResult(reading.outcome);
-    shown.announcement = m_result.chartSpoken;
-    return shown;
+    describeResult();
+    return afterReading(reading.outcome, m_result.chartSpoken);
 }
 
 Snapshot Session::tick(QDate date, QTime time)
