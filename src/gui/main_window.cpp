@@ -163,7 +163,7 @@ void MainWindow::takeControls(const Controls &controls)
         case ControlRole::BoatButton:
             // The third column's buttons are disabled and nothing enables them: they have no act.
             if (role.row != PlaceRow::ThirdPlace) {
-                auto *button = as<QPushButton>(control);
+                auto *button = as<ChoiceButton>(control);
                 m_boatButtons[at(role.row)][at(role.boat)] = button;
                 connect(button, &QPushButton::clicked, this,
                     [this, row = role.row, boat = role.boat] { chooseBoat(row, boat); });
@@ -281,7 +281,7 @@ void MainWindow::showMarkBox(PlaceRow row, const MarkBoxView &view)
     setAccessibleNameOf(marks.box, view.name);
     if (row != PlaceRow::ThirdPlace) {
         for (int boat = 1; boat <= boatCount; ++boat)
-            setChosen(m_boatButtons[at(row)][at(boat)], boat == view.chosenBoat);
+            m_boatButtons[at(row)][at(boat)]->setChosen(boat == view.chosenBoat);
     }
 }
 

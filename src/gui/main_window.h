@@ -21,6 +21,7 @@ class QTimer;
 namespace kazetori {
 
 class Announcement;
+class ChoiceButton;
 class Controls;
 class ImageControl;
 
@@ -88,7 +89,7 @@ private:
     Session m_session;
 
     std::array<MarkBox, 3> m_markBoxes;
-    std::array<std::array<QPushButton *, boatCount>, 2> m_boatButtons{}; // first and second column
+    std::array<std::array<ChoiceButton *, boatCount>, 2> m_boatButtons{}; // first and second column
     bool m_altAlone = false; // Alt is down and nothing else has happened since
     QLineEdit *m_firstCode = nullptr;
     QLineEdit *m_secondCode = nullptr;
