@@ -12,8 +12,6 @@ packages=(
     libicu-dev libfontconfig-dev libbenchmark-dev libx11-dev libxdamage-dev libxcb1-dev
     # the program's messages in Japanese: lupdate and lrelease, and CMake's qt_add_translations
     qt6-l10n-tools qt6-tools-dev
-    # faces the window names, mapped onto these at start-up
-    fonts-ipafont-gothic fonts-liberation2 fonts-mplus fonts-motoya-l-maruberi
     # Qt's own texts in Japanese (qtbase_ja.qm): the Yes and No of the exit question
     qt6-translations-l10n
     # the smoke test and `make run` without a desktop, and driving the real window
@@ -31,6 +29,10 @@ packages=(
     # the Japanese locale's definition, from which the install check makes a locale of its own for man
     locales
 )
+# the faces the window names are mapped onto these at start-up
+fonts=$(bash "$(dirname "$0")/stand-in-fonts.sh" packages)
+# shellcheck disable=SC2206 # one package a word
+packages+=($fonts)
 case "${1:-}" in
     "") ;;
     --package-checks) packages+=(lintian devscripts) ;; # devscripts holds hardening-check
