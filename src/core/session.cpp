@@ -8,15 +8,6 @@
 
 namespace kazetori {
 
-namespace {
-
-QString placeName(PlaceRow row)
-{
-    return QStringLiteral("%1着").arg(static_cast<int>(row) + 1);
-}
-
-} // namespace
-
 QString sameBoatRefusal()
 {
     return QStringLiteral("入力した数字が不正です。入力し直して下さい。");
@@ -88,12 +79,8 @@ void Session::describeResult()
     // Each text once: the tip when there is one, else the chart when the blank picture does not cover it.
     m_result.tipSpoken = tipText(m_result.tip);
     m_result.chartSpoken.clear();
-    if (m_result.tip.isEmpty() && !m_result.blankShown && m_result.chart) {
-        QString &text = m_chartTexts[static_cast<std::size_t>(pairIndex(*m_result.chart))];
-        if (text.isEmpty())
-            text = chartText(chartEntry(*m_result.chart));
-        m_result.chartSpoken = text;
-    }
+    if (m_result.tip.isEmpty() && !m_result.blankShown && m_result.chart)
+        m_result.chartSpoken = keptChartText(*m_result.chart);
 }
 
 Snapshot Session::afterReading(PairReading::Outcome outcome, const QString &announcement)

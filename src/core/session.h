@@ -101,8 +101,6 @@ private:
     OrderEntry m_entry;
     std::array<MarkBoxView, 3> m_marks;
     ResultView m_result;
-    // Each chart's text form once it has been asked for: the same chart is asked for again and again.
-    std::array<QString, orderedPairCount> m_chartTexts;
     QDate m_shownDate;
     QString m_date;
     QString m_clock;

@@ -1,6 +1,7 @@
 #include "gui/control_factory.h"
 
 #include "core/chart_table.h"
+#include "core/chart_text.h"
 #include "gui/accessible/choice_button.h"
 #include "gui/accessible/image_control.h"
 #include "gui/accessible/picture_box.h"
@@ -108,7 +109,7 @@ ImageControl::Painter painterOf(const ControlRole &role)
 // What a screen reader calls a control that has no text of its own to be read by.
 QString accessibleNameOf(const ControlRole &role)
 {
-    const QString place = QStringLiteral("%1着").arg(static_cast<int>(role.row) + 1);
+    const QString place = placeName(role.row);
     switch (role.kind) {
     case ControlRole::MarkBox:
         return place + QStringLiteral(" の表示");

@@ -172,6 +172,14 @@ QFont faceFont(Face face)
     return font;
 }
 
+QFont digitFont(int pixelSize)
+{
+    QFont font = faceFont(Face::Arial);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
 QStringList missingFontWarnings(const std::function<bool(const QString &family)> &isInstalled)
 {
     QStringList warnings;
