@@ -18,8 +18,9 @@ packages=(
     xvfb xauth x11-utils xdotool
     # the formatting check
     clang-format
-    # `make budgets`: a session bus, as on a desktop (dbus-run-session), and instruction counts (callgrind)
-    dbus-daemon valgrind
+    # `make budgets`: a session bus, as on a desktop (dbus-run-session), instruction counts (callgrind) and the
+    # statistics of the timed runs
+    dbus-daemon valgrind python3
     # dbus-launch, which libdbus would start when no session bus is set: the test proves it is not started
     dbus-x11
     # reading the accessibility tree of the real window, as a screen reader does
