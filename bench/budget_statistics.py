@@ -3,7 +3,7 @@
 the medians to the bare window's (for memory, their difference) with 95% intervals from resampling whole rounds,
 which keeps each round's three programs together as they were measured. Only the peak memory is held to its
 budget: times swing too much from run to run on a shared machine, so against their aims they are reported, and
-the instructions (instruction_budgets.sh) hold the budgets on speed.
+the instructions (steady_budgets.sh) hold the budgets on speed.
 
     budget_statistics.py SAMPLES MAP_AIM PAINT_AIM MEMORY_BUDGET_MIB
 

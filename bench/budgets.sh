@@ -5,7 +5,7 @@
 # on a desktop, the three programs take turns each round, in a rotating order so drift spreads evenly. Then
 # the Command24 click to the repainted result area, on xcb under the same Xvfb and offscreen.
 # Prints medians with 95% confidence intervals and the ratios to the bare window (budget_statistics.py), then
-# the instruction counts (instruction_budgets.sh); exits non-zero, naming each, when a budget is exceeded.
+# the steady measures (steady_budgets.sh); exits non-zero, naming each, when a budget is exceeded.
 #   bench/budgets.sh BUILD_DIR     (make budgets builds and runs it; BUDGET_RUNS sets the rounds, 41 by default)
 set -euo pipefail
 build=${1:?usage: budgets.sh BUILD_DIR}
@@ -22,7 +22,8 @@ if [ -z "${BUDGETS_INSIDE_XVFB:-}" ]; then
 fi
 
 # Against the bare window measured in the same run: aims for the times, reported with their intervals, and a
-# budget for the peak memory, which stays steady. The budgets on instructions are instruction_budgets.sh's.
+# budget for the peak memory, which stays steady. The budgets on instructions and on the heap under clicks are
+# steady_budgets.sh's.
 map_budget=1.10 paint_budget=1.30 memory_budget_mib=10 click_budget_ms=0.5
 
 unset QT_QPA_PLATFORM
@@ -112,6 +113,6 @@ for platform in xcb offscreen; do
     printf '  %-34s %s ms%s\n' "$platform$([ "$platform" = xcb ] && echo ' under Xvfb')" "$ms" "$verdict"
 done
 
-# The budgets on instructions, under the same Xvfb.
-bash "$(dirname "$0")/instruction_budgets.sh" "$build" || status=1
+# The budgets on steady measures, under the same Xvfb.
+bash "$(dirname "$0")/steady_budgets.sh" "$build" || status=1
 exit $status

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# The budgets held on instructions, which callgrind counts the same from run to run (to 0.2 %) however busy the
-# machine: kazetori's start to the end of its first paint against the floor window's, under Xvfb with a session
-# bus, as on a desktop, with the bare window's count beside them; and a Command24 click to the repainted result
-# area, offscreen. Prints the counts and exits non-zero, naming each, when a budget is exceeded. CI runs it
-# (make check-instructions); budgets.sh runs it after the timed measures.
-#   bench/instruction_budgets.sh BUILD_DIR
+# The budgets held on steady measures, which come out the same from run to run however busy the machine:
+# - instructions, as callgrind counts them (to 0.2 %): kazetori's start to the end of its first paint against
+#   the floor window's, under Xvfb with a session bus as on a desktop, with the bare window's count beside them;
+#   and a Command24 click to the repainted result area, offscreen;
+# - the heap in use as the window is clicked on and on (click_heap): once the thirty charts and tips have been
+#   shown, and with them all the program keeps of them, it may not grow from the 2,000th click to the 20,000th.
+#   glibc's per-thread cache of freed blocks is switched off for the count, which would otherwise count up to
+#   some 235 KiB of freed blocks, kept for reuse, as in use.
+# Prints the figures and exits non-zero, naming each, when a budget is exceeded. CI runs it (make
+# check-budgets); budgets.sh runs it after the timed measures.
+#   bench/steady_budgets.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: instruction_budgets.sh BUILD_DIR}
 
@@ -15,8 +20,11 @@ if [ -z "${BUDGETS_INSIDE_XVFB:-}" ]; then
 fi
 
 # kazetori's first paint at most this many times the floor window's (measured 1.01 when set), and a Command24
-# click at most what it cost when the budget was set (1.560 M, Qt 6.4.2 on Debian 12), with a little room.
+# click at most what it cost when the budget was set (1.560 M, Qt 6.4.2 on Debian 12), with a little room. The
+# heap may not grow from the first count to the last by more than what is allocated between two clicks varies
+# by: up to 32 KiB in trials, offscreen and on xcb alike.
 paint_instruction_budget=1.03 click_instruction_budget=1605000
+heap_clicks=(2000 20000) heap_growth_budget_kib=64
 
 unset QT_QPA_PLATFORM
 export LANG=C.UTF-8
@@ -29,10 +37,10 @@ log=$work/log
 declare -A programs
 programs=([kazetori]=$build/src/kazetori [bare]=$build/bench/bare_window [floor]=$build/bench/floor_window)
 order=(kazetori bare floor)
-for name in "${order[@]}" click_instructions; do
+for name in "${order[@]}" click_instructions click_heap; do
     program=${programs[$name]:-$build/bench/$name}
     if [ ! -x "$program" ]; then
-        echo "instruction_budgets: $program is missing; make check-instructions builds it" >&2
+        echo "steady_budgets: $program is missing; make check-budgets builds it" >&2
         exit 2
     fi
 done
@@ -66,7 +74,7 @@ for name in "${order[@]}"; do
     first_paint_instructions "$name" >/dev/null || true
     first_paint[$name]=$(first_paint_instructions "$name" || true)
     if [ -z "${first_paint[$name]}" ]; then
-        echo "instruction_budgets: callgrind gave no first-paint count for $name:" >&2
+        echo "steady_budgets: callgrind gave no first-paint count for $name:" >&2
         tail -n 20 "$log" >&2
         status=1
     fi
@@ -78,7 +86,7 @@ if [ -n "${first_paint[kazetori]}" ] && [ -n "${first_paint[floor]}" ] && [ -n "
             "start to first paint", k / 1e6, k / f, f / 1e6, b / 1e6, budget
         exit !(k / f <= budget)
     }' || {
-        echo "instruction_budgets: first paint exceeded: kazetori ${first_paint[kazetori]} instructions against the floor window's ${first_paint[floor]}, budget ${paint_instruction_budget}x" >&2
+        echo "steady_budgets: first paint exceeded: kazetori ${first_paint[kazetori]} instructions against the floor window's ${first_paint[floor]}, budget ${paint_instruction_budget}x" >&2
         status=1
     }
 fi
@@ -88,7 +96,7 @@ clicks=$(QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=n
     "$build/bench/click_instructions" 2>>"$log" || true)
 click_total=$([ -f "$click_out" ] && awk '/^totals:/ {print $2}' "$click_out" || true)
 if [ -z "$clicks" ] || [ -z "$click_total" ] || [ "$clicks" -eq 0 ]; then
-    echo "instruction_budgets: callgrind gave no Command24 click count:" >&2
+    echo "steady_budgets: callgrind gave no Command24 click count:" >&2
     tail -n 20 "$log" >&2
     status=1
 else
@@ -96,11 +104,36 @@ else
     verdict=""
     if [ "$per_click" -gt "$click_instruction_budget" ]; then
         verdict="  EXCEEDED"
-        echo "instruction_budgets: Command24 click exceeded: $per_click instructions, budget $click_instruction_budget" >&2
+        echo "steady_budgets: Command24 click exceeded: $per_click instructions, budget $click_instruction_budget" >&2
         status=1
     fi
     printf '  %-34s %.3f M, mean of %d clicks offscreen   budget at most %.3f M%s\n' "Command24 click" \
         "$(awk -v n="$per_click" 'BEGIN {print n / 1e6}')" "$clicks" \
         "$(awk -v n="$click_instruction_budget" 'BEGIN {print n / 1e6}')" "$verdict"
+fi
+echo 'heap in use as the window is clicked at random, offscreen, once the charts and tips have all been shown'
+heap=$(GLIBC_TUNABLES=glibc.malloc.tcache_count=0 QT_QPA_PLATFORM=offscreen "$build/bench/click_heap" \
+    "${heap_clicks[@]}" 2>>"$log" || true)
+first=$(awk -v n="${heap_clicks[0]}" '$1 == n {print $2}' <<<"$heap")
+last=$(awk -v n="${heap_clicks[1]}" '$1 == n {print $2}' <<<"$heap")
+kept=$(awk '$1 == "charts" {print $2}' <<<"$heap")
+if [ -z "$first" ] || [ -z "$last" ] || [ -z "$kept" ]; then
+    echo "steady_budgets: click_heap gave no heap figures:" >&2
+    tail -n 20 "$log" >&2
+    status=1
+else
+    growth=$((last - first))
+    verdict=""
+    if [ "$growth" -gt $((heap_growth_budget_kib * 1024)) ]; then
+        verdict="  EXCEEDED"
+        echo "steady_budgets: the heap grew by $growth bytes from click ${heap_clicks[0]} to click ${heap_clicks[1]}, budget ${heap_growth_budget_kib} KiB" >&2
+        status=1
+    fi
+    awk -v kept="$kept" -v first="$first" -v last="$last" -v a="${heap_clicks[0]}" -v b="${heap_clicks[1]}" \
+        -v budget="$heap_growth_budget_kib" -v verdict="$verdict" 'BEGIN {
+        printf "  %-34s %.0f KiB\n", "kept by the charts and tips shown", kept / 1024
+        printf "  %-34s %.0f KiB after %d clicks, %.0f KiB after %d: %+.1f KiB   budget at most %+d KiB%s\n", \
+            "heap in use", first / 1024, a, last / 1024, b, (last - first) / 1024, budget, verdict
+    }'
 fi
 exit $status
