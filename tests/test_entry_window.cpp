@@ -1,5 +1,6 @@
 // The entry columns in the real window: clicks and keys on the boat buttons and Clear, what each mark box
 // shows, the beeps and the hidden code fields.
+#include "session_model.h"
 #include "window_test.h"
 
 #include <QAccessible>
@@ -181,11 +182,15 @@ private:
 
     static int visibleBoatMarks(const QWidget *box)
     {
-        static const QSet<QString> notBoats{"Image7", "Image14", "Image21", "Image22", "Image23", "Image24", "Image25"};
+        QSet<QString> boats;
+        for (int row = 0; row < 3; ++row) {
+            for (int boat = 1; boat <= 6; ++boat)
+                boats << picture::name(picture::boatMark(row, boat));
+        }
         int count = 0;
         for (QObject *child : box->children()) {
             auto *w = qobject_cast<QWidget *>(child);
-            count += w && w->isVisible() && !notBoats.contains(w->objectName());
+            count += w && w->isVisible() && boats.contains(w->objectName());
         }
         return count;
     }
