@@ -132,11 +132,11 @@ Snapshot Session::showTip()
         break;
     }
     describeResult();
-    const bool shownAnew = reading.outcome == PairReading::NothingChosen || reading.outcome == PairReading::ValidPair;
-    return afterReading(reading.outcome,
-        !shownAnew                         ? QString()
-            : m_result.tipSpoken.isEmpty() ? m_result.chartSpoken
-                                           : m_result.tipSpoken);
+    // A pair that reads as none leaves the area as it was, with nothing new to tell.
+    QString told;
+    if (reading.outcome == PairReading::NothingChosen || reading.outcome == PairReading::ValidPair)
+        told = m_result.tipSpoken.isEmpty() ? m_result.chartSpoken : m_result.tipSpoken;
+    return afterReading(reading.outcome, told);
 }
 
 Snapshot Session::showChart()
