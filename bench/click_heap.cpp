@@ -145,10 +145,14 @@ int main(int argc, char *argv[])
     for (const long mark : marks) {
         for (; clicked < mark; ++clicked) {
             QObject *control = controls[random() % controls.size()];
-            if (auto *item = qobject_cast<QAction *>(control))
+            if (auto *item = qobject_cast<QAction *>(control)) {
                 item->trigger();
-            else
-                QTest::mouseClick(static_cast<QWidget *>(control), Qt::LeftButton);
+            } else {
+                // Over the control first, as the mouse comes: the style draws it hovered.
+                auto *widget = static_cast<QWidget *>(control);
+                QTest::mouseMove(widget);
+                QTest::mouseClick(widget, Qt::LeftButton);
+            }
             QApplication::processEvents();
         }
         std::printf("%ld %zu %ld\n", clicked, heapInUse(), residentKib());
