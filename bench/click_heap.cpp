@@ -148,10 +148,14 @@ int main(int argc, char *argv[])
             if (auto *item = qobject_cast<QAction *>(control)) {
                 item->trigger();
             } else {
-                // Over the control first, as the mouse comes: the style draws it hovered.
+                // As a hand clicks: the window is drawn with the control under the mouse, then pressed, then
+                // released, each state of it as the style draws it.
                 auto *widget = static_cast<QWidget *>(control);
                 QTest::mouseMove(widget);
-                QTest::mouseClick(widget, Qt::LeftButton);
+                QApplication::processEvents();
+                QTest::mousePress(widget, Qt::LeftButton);
+                QApplication::processEvents();
+                QTest::mouseRelease(widget, Qt::LeftButton);
             }
             QApplication::processEvents();
         }
