@@ -8,8 +8,8 @@ BUILDTYPE      ?= RelWithDebInfo
 WERROR         ?= OFF
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILDTYPE) -DKAZETORI_WERROR=$(WERROR)
 
-.PHONY: all deps configure build run test bench budgets format check-format deb check-package check-sanitizers \
-	windows windows-test clean
+.PHONY: all deps configure build run test bench budgets check-budgets format check-format deb check-package \
+	check-sanitizers windows windows-test clean
 
 all: build
 
@@ -53,8 +53,17 @@ bench: deps
 # and a floor window showing the same texts, under Xvfb with a session bus; and the Command24 click.
 budgets: deps
 	@cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(BENCH_BUILD) --target kazetori kazetori_bench click_instructions bare_window floor_window time_to_window
+	@cmake --build $(BENCH_BUILD) --target kazetori kazetori_bench click_instructions click_heap bare_window floor_window \
+	    time_to_window
 	@bash bench/budgets.sh $(BENCH_BUILD)
+
+# The budgets held on steady measures alone, the same however busy the machine: the instructions to the first
+# paint against the floor window and of a Command24 click, and the heap in use under thousands of clicks. CI
+# runs it.
+check-budgets: deps
+	@cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BENCH_BUILD) --target kazetori click_instructions click_heap bare_window floor_window
+	@bash bench/steady_budgets.sh $(BENCH_BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
 check-sanitizers: deps

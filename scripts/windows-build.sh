@@ -22,9 +22,7 @@ build=$(cd "$build" && pwd)
 # stand-ins.
 fonts=$build/fonts
 mkdir -p "$fonts"
-for font in /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf \
-    /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf \
-    /usr/share/fonts/opentype/mplus/Mplus1-Black.otf /usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf; do
+for font in $(bash scripts/stand-in-fonts.sh files); do
     ln -sf "$font" "$fonts/"
 done
 [ -f "$build/wine/user.reg" ] || bash scripts/windows-wine-prefix.sh "$build/wine" "$fonts"
