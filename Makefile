@@ -13,8 +13,8 @@ BUILDTYPE      ?= RelWithDebInfo
 WERROR         ?= OFF
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILDTYPE) -DKAZETORI_WERROR=$(WERROR)
 
-.PHONY: all deps configure build run test bench budgets format check-format deb deb-source check-package \
-	check-package-chroot check-package-reproducible check-sanitizers windows windows-test clean
+.PHONY: all deps configure build run test bench budgets check-budgets format check-format deb deb-source \
+	check-package check-package-chroot check-package-reproducible check-sanitizers windows windows-test clean
 
 all: build
 
@@ -82,8 +82,17 @@ bench: deps
 # and a floor window showing the same texts, under Xvfb with a session bus; and the Command24 click.
 budgets: deps
 	@cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(BENCH_BUILD) --target kazetori kazetori_bench click_instructions bare_window floor_window time_to_window
+	@cmake --build $(BENCH_BUILD) --target kazetori kazetori_bench click_instructions click_heap bare_window floor_window \
+	    time_to_window
 	@bash bench/budgets.sh $(BENCH_BUILD)
+
+# The budgets held on steady measures alone, the same however busy the machine: the instructions to the first
+# paint against the floor window and of a Command24 click, and the heap in use under thousands of clicks. CI
+# runs it.
+check-budgets: deps
+	@cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BENCH_BUILD) --target kazetori click_instructions click_heap bare_window floor_window
+	@bash bench/steady_budgets.sh $(BENCH_BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
 check-sanitizers: deps
@@ -94,15 +103,18 @@ check-sanitizers: deps
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(CURDIR)/tests/sanitizers/ubsan.supp \
 	    ctest --output-on-failure --timeout 120
 
-# kazetori.exe, kazetori-<version>-win64.zip and kazetori-<version>-setup.exe in build-windows/, cross-built
-# against a static Qt and ICU built once from Debian's sources (half an hour the first time, see the README).
+# kazetori.exe, kazetori-<version>-win64.zip, kazetori-<version>-setup.exe and their SHA256SUMS in
+# build-windows/, cross-built against a static Qt and ICU built once from Debian's sources (half an hour the
+# first time, see the README).
 windows:
 	@bash scripts/windows-build.sh $(WINDOWS_BUILD)
 
-# The Qt Test suite of the Windows build under Wine, offscreen; then kazetori.exe under Wine on Xvfb, and the
-# installer installing, starting and uninstalling the program, each in a fresh Wine prefix.
+# The Qt Test suite of the Windows build under Wine, offscreen; then kazetori.exe under Wine on Xvfb at four
+# scales and beside planted DLLs, and the installer installing, starting and uninstalling the program, each in
+# a fresh Wine prefix; last, a second build from a second clone, which must give the same bytes.
 windows-test: windows
 	@bash tests/windows_check.sh $(WINDOWS_BUILD)
+	@bash tests/windows_reproducible.sh $(WINDOWS_BUILD)
 
 format: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

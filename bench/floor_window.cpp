@@ -1,11 +1,8 @@
-// The floor for kazetori's start-up: a window of its size that shows the same start-up texts in the same four
-// faces, mapped onto the same stand-ins, and formats one date in the Japanese era calendar, with start-up
-// prepared as kazetori prepares it. Any program that shows what kazetori shows pays at least this much, so
-// budgets.sh reports it beside kazetori and the bare window to tell the cost of the texts and faces from the
-// cost of everything else.
-#include "app/start_up.h"
-#include "core/era_date.h"
-
+// The floor for kazetori's start-up: what any program pays to show kazetori's start-up texts in the same four
+// faces, with one date in ICU's Japanese era calendar, written as plainly as Qt and ICU allow. It shares no code
+// with the program, only the texts and the fonts (the first stand-in of each face, from the program's list of
+// them), so whatever the program's own start-up gains or loses shows against it. budgets.sh measures it beside
+// kazetori and a bare window.
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -14,27 +11,60 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTime>
+#include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/unistr.h>
 #include <utility>
 
 namespace {
 
-using kazetori::Face;
-
-QFont face(Face name, qreal points, bool bold)
+// The first stand-in of each of the window's faces, as stand_in_fonts.txt lists them for the program too.
+struct StandIns
 {
-    QFont font = kazetori::faceFont(name);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    const char *Gothic = nullptr;
+    const char *Arial = nullptr;
+    const char *HeavyGothic = nullptr;
+    const char *Decorative = nullptr;
+};
+
+StandIns firstStandIns()
+{
+    StandIns first;
+#define KAZETORI_STAND_IN(face, family, package)                                                                       \
+    if (!first.face)                                                                                                   \
+        first.face = family;
+#include "render/stand_in_fonts.inc"
+#undef KAZETORI_STAND_IN
+    return first;
+}
+
+QFont font(const char *family, qreal points, bool bold)
+{
+    QFont chosen(QString::fromUtf8(family));
+    chosen.setPointSizeF(points);
+    chosen.setBold(bold);
+    return chosen;
+}
+
+// Today in the Japanese era calendar, as ICU formats it.
+QString eraDate()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::SimpleDateFormat format(
+        icu::UnicodeString::fromUTF8("Gy年M月d日(E)"), icu::Locale("ja_JP@calendar=japanese"), status);
+    icu::UnicodeString text;
+    if (U_SUCCESS(status))
+        format.format(icu::Calendar::getNow(), text);
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    kazetori::prepareStartUp();
     QApplication app(argc, argv);
-    kazetori::configureApplication(app);
+    const StandIns faces = firstStandIns();
+    app.setFont(font(faces.Gothic, 9, false));
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("floor-window"));
     for (auto [title, item] :
@@ -44,23 +74,24 @@ int main(int argc, char *argv[])
     client->setFixedSize(603, 466);
     window.setCentralWidget(client);
 
-    auto label = [client](const QString &text, QFont font, QRect where) {
+    auto label = [client](const QString &text, const QFont &face, QRect where) {
         auto *shown = new QLabel(text, client);
         shown->setWordWrap(true);
         shown->setTextFormat(Qt::PlainText);
-        shown->setFont(font);
+        shown->setFont(face);
         shown->setGeometry(where);
     };
-    label(QStringLiteral(" カゼトリ 　　　　　   　 zid競艇Ver1.00"), face(Face::Decorative, 14.25, false),
+    label(QStringLiteral(" カゼトリ 　　　　　   　 zid競艇Ver1.00"), font(faces.Decorative, 14.25, false),
         QRect(400, 9, 185, 39));
-    label(QStringLiteral("-"), face(Face::HeavyGothic, 27.75, true), QRect(70, 64, 33, 32));
-    label(QStringLiteral("-"), face(Face::HeavyGothic, 27.75, true), QRect(148, 64, 25, 32));
-    label(kazetori::eraDateText(QDate::currentDate()), face(Face::Gothic, 9.75, true), QRect(20, 6, 145, 17));
-    label(kazetori::clockText(QTime::currentTime()), face(Face::Arial, 11.25, true), QRect(170, 4, 73, 17));
+    label(QStringLiteral("-"), font(faces.HeavyGothic, 27.75, true), QRect(70, 64, 33, 32));
+    label(QStringLiteral("-"), font(faces.HeavyGothic, 27.75, true), QRect(148, 64, 25, 32));
+    label(eraDate(), font(faces.Gothic, 9.75, true), QRect(20, 6, 145, 17));
+    label(QTime::currentTime().toString(QStringLiteral("H:mm:ss")), font(faces.Arial, 11.25, true),
+        QRect(170, 4, 73, 17));
 
-    auto button = [client](const char *caption, qreal points, QRect where, bool enabled) {
+    auto button = [client, &faces](const char *caption, qreal points, QRect where, bool enabled) {
         auto *shown = new QPushButton(QString::fromUtf8(caption), client);
-        shown->setFont(face(Face::Gothic, points, true));
+        shown->setFont(font(faces.Gothic, points, true));
         shown->setGeometry(where);
         shown->setEnabled(enabled);
     };

@@ -12,16 +12,15 @@ packages=(
     libicu-dev libfontconfig-dev libbenchmark-dev libx11-dev libxdamage-dev libxcb1-dev
     # the program's messages in Japanese: lupdate and lrelease, and CMake's qt_add_translations
     qt6-l10n-tools qt6-tools-dev
-    # faces the window names, mapped onto these at start-up
-    fonts-ipafont-gothic fonts-liberation2 fonts-mplus fonts-motoya-l-maruberi
     # Qt's own texts in Japanese (qtbase_ja.qm): the Yes and No of the exit question
     qt6-translations-l10n
     # the smoke test and `make run` without a desktop, and driving the real window
     xvfb xauth x11-utils xdotool
     # the formatting check
     clang-format
-    # `make budgets`: a session bus, as on a desktop (dbus-run-session), and instruction counts (callgrind)
-    dbus-daemon valgrind
+    # `make budgets`: a session bus, as on a desktop (dbus-run-session), instruction counts (callgrind) and the
+    # statistics of the timed runs
+    dbus-daemon valgrind python3
     # dbus-launch, which libdbus would start when no session bus is set: the test proves it is not started
     dbus-x11
     # reading the accessibility tree of the real window, as a screen reader does
@@ -31,6 +30,10 @@ packages=(
     # the Japanese locale's definition, from which the install check makes a locale of its own for man
     locales
 )
+# the faces the window names are mapped onto these at start-up
+fonts=$(bash "$(dirname "$0")/stand-in-fonts.sh" packages)
+# shellcheck disable=SC2206 # one package a word
+packages+=($fonts)
 case "${1:-}" in
     "") ;;
     # debhelper builds the package; lintian, blhc (the build log's flags) and devscripts' hardening-check check

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# `make windows`: cross-builds kazetori.exe, its zip and its installer into the given folder (build-windows),
-# against the static Qt and ICU that scripts/windows-qt.sh and scripts/windows-icu.sh build once from Debian's
-# sources. Build tools the build runs (draw_pictures, export_icons) and the tests run under Wine, in a Wine
-# prefix of the build folder's own.
+# `make windows`: cross-builds kazetori.exe, its zip, its installer and their SHA256SUMS into the given folder
+# (build-windows), or only the targets named after it, against the static Qt and ICU that scripts/windows-qt.sh
+# and scripts/windows-icu.sh build once from Debian's sources. Build tools the build runs (draw_pictures,
+# export_icons) and the tests run under Wine, in a Wine prefix of the build folder's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-windows}
+targets=()
+for target in "${@:2}"; do
+    targets+=(--target "$target")
+done
 
 bash scripts/install-deps.sh --windows
 qt=$(bash scripts/windows-qt.sh | tail -n 1)
@@ -18,9 +22,7 @@ build=$(cd "$build" && pwd)
 # stand-ins.
 fonts=$build/fonts
 mkdir -p "$fonts"
-for font in /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf \
-    /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf \
-    /usr/share/fonts/opentype/mplus/Mplus1-Black.otf /usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf; do
+for font in $(bash scripts/stand-in-fonts.sh files); do
     ln -sf "$font" "$fonts/"
 done
 [ -f "$build/wine/user.reg" ] || bash scripts/windows-wine-prefix.sh "$build/wine" "$fonts"
@@ -40,4 +42,4 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DICU_ROOT="$icu" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
     -DKAZETORI_BENCH=OFF -DKAZETORI_WERROR="${WERROR:-OFF}" >/dev/null
-nice cmake --build "$build"
+nice cmake --build "$build" "${targets[@]}"

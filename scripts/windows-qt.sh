@@ -31,6 +31,10 @@ cp "$toolchain_source" "$toolchain"
 
 source_dir=$work/qtbase
 unpack_debian_source qt6-base "$src_version" "$source_dir"
+# Qt compresses its MIME database with gzip as it configures, and gzip's header would carry that moment; CMake
+# leaves it out where SOURCE_DATE_EPOCH is set. The date of the source package's last upload, as Debian sets it.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
 
 build=$work/build
 configure=(
@@ -45,6 +49,9 @@ configure=(
     -DFEATURE_static_runtime=ON
     # Qt finds its prefix from the program's folder instead of carrying the cache folder's path.
     -DFEATURE_relocatable=ON
+    # Every plugin is linked in: without QLibrary, Qt never looks for plugins in folders beside the program,
+    # where a file left by someone else would be loaded and run.
+    -DFEATURE_library=OFF
     -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++

@@ -26,6 +26,19 @@ compiles=$(grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$build_log" || tr
 doubled=$(grep -E -e '-U_FORTIFY_SOURCE' -e '-D_FORTIFY_SOURCE=[0-9].*-D_FORTIFY_SOURCE' <<<"$compiles" || true)
 [ -z "$doubled" ] || fail "compiles that set fortify twice or undo it: $(head -1 <<<"$doubled")"
 
+# The stand-in fonts' list is the one place the fonts are named; the Build-Depends cannot read it, so they are
+# held to it here, and the package's dependencies must have come from it.
+here=$(dirname "$0")
+dsc=$(ls "$out"/kazetori_*.dsc 2>/dev/null | head -1)
+[ -n "$dsc" ] || fail "no kazetori_*.dsc in $out"
+build_depends=$(sed -n '/^Build-Depends:/,/^[^ ]/p' "$dsc" | tr ',' '\n' | sed 's/^[ \t]*\(Build-Depends:\)\{0,1\}[ \t]*//')
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//')
+for font in $(bash "$here/../scripts/stand-in-fonts.sh" packages); do
+    grep -qx "$font" <<<"$build_depends" ||
+        fail "debian/control's Build-Depends lack $font, which src/render/stand_in_fonts.txt names (the build draws in it)"
+    grep -qx "$font" <<<"$depends" || fail "the package does not depend on $font, a stand-in font"
+done
+
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"

@@ -27,6 +27,9 @@ private slots:
         QTest::addRow("--version") << QStringList{"--version"} << "kazetori 1.00";
         QTest::addRow("-v") << QStringList{"-v"} << "kazetori 1.00";
         QTest::addRow("version twice") << QStringList{"-v", "--version"} << "kazetori 1.00";
+#ifdef Q_OS_WIN
+        QTest::addRow("/?, as Windows asks for help") << QStringList{"/?"} << "Usage: kazetori [--help | --version]";
+#endif
     }
 
     void answers()
@@ -106,6 +109,9 @@ private slots:
         QTest::addRow("stray word after --version") << QStringList{"--version", "now"} << "now";
         QTest::addRow("first of two stray words") << QStringList{"one", "two"} << "one";
         QTest::addRow("Japanese text") << QStringList{"カゼトリ"} << "カゼトリ";
+#ifndef Q_OS_WIN
+        QTest::addRow("Windows' help switch, a file name here") << QStringList{"/?"} << "/?";
+#endif
     }
 
     void refusals()
@@ -186,6 +192,46 @@ private slots:
             QCOMPARE(written.count('\n'), 1);
             QVERIFY(written.endsWith('\n'));
         }
+    }
+
+    // A message box breaks lines at its own width: the terminal's breaks inside a paragraph would break its lines
+    // raggedly, one long and one short.
+    void helpReflowsForAMessageBox_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("reflowed");
+        QTest::addRow("English words joined by a space")
+            << QStringList{}
+            << "Usage: kazetori [--help | --version]\n"
+               "\n"
+               "カゼトリ (kazetori) opens a single Japanese window of tips for motorboat racing. It reads no files and "
+               "takes no options besides these two:\n"
+               "\n"
+               "  -h, --help     print this help and exit\n"
+               "  -v, --version  print the version and exit\n";
+        QTest::addRow("Japanese joined without one")
+            << QStringList{"ja_JP"}
+            << "使用法: kazetori [--help | --version]\n"
+               "\n"
+               "カゼトリ (kazetori) は、ボートレース（競艇）の予想を表示するウィンドウを一つ開きます。"
+               "ファイルは読み込まず、オプションは次の二つだけです。\n"
+               "\n"
+               "  -h, --help     この使い方を表示して終了する\n"
+               "  -v, --version  バージョン情報を表示して終了する\n";
+    }
+
+    void helpReflowsForAMessageBox()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, reflowed);
+        kazetori::chooseMessageLanguage(languages);
+        QCOMPARE(kazetori::reflowForMessageBox(kazetori::parseCommandLine({"kazetori", "--help"}).text), reflowed);
+    }
+
+    void oneLineStaysAsItIs()
+    {
+        const QString version = kazetori::parseCommandLine({"kazetori", "--version"}).text;
+        QCOMPARE(kazetori::reflowForMessageBox(version), version);
     }
 
     void noArgumentsOpensTheWindow_data()

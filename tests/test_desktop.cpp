@@ -51,11 +51,13 @@ public:
 class Desktop
 {
 public:
-    enum Kind { Light, Dark, DarkWithStyle, PaleHighlight, WindowsStyle };
+    // Dark sets the dark palette on the application; DarkTheme gives it as a platform theme does, as the
+    // palette Qt starts from.
+    enum Kind { Light, Dark, DarkWithStyle, DarkTheme, PaleHighlight, WindowsStyle };
 
-    explicit Desktop(Kind kind) : m_restyled(kind == DarkWithStyle || kind == WindowsStyle)
+    explicit Desktop(Kind kind) : m_restyled(kind == DarkWithStyle || kind == DarkTheme || kind == WindowsStyle)
     {
-        if (kind == DarkWithStyle)
+        if (kind == DarkWithStyle || kind == DarkTheme)
             QApplication::setStyle(new DarkStyle);
         if (kind == WindowsStyle)
             QApplication::setStyle(QStringLiteral("Windows"));
@@ -254,6 +256,7 @@ private slots:
         QTest::addRow("light desktop") << int(Desktop::Light);
         QTest::addRow("dark desktop") << int(Desktop::Dark);
         QTest::addRow("dark desktop, and a style that follows it") << int(Desktop::DarkWithStyle);
+        QTest::addRow("dark desktop, from the platform theme") << int(Desktop::DarkTheme);
     }
 
     void textsStayReadable()
@@ -363,6 +366,7 @@ private slots:
         QTest::addRow("light desktop at 2x") << int(Desktop::Light) << 2;
         QTest::addRow("dark desktop at 1x") << int(Desktop::Dark) << 1;
         QTest::addRow("dark desktop at 2x") << int(Desktop::Dark) << 2;
+        QTest::addRow("dark desktop from the platform theme") << int(Desktop::DarkTheme) << 1;
         QTest::addRow("a desktop whose highlight is pale") << int(Desktop::PaleHighlight) << 1;
         // Its dotted focus rectangle inside the buttons gives way to the ring.
         QTest::addRow("the Windows style") << int(Desktop::WindowsStyle) << 1;

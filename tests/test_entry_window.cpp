@@ -1,7 +1,9 @@
 // The entry columns in the real window: clicks and keys on the boat buttons and Clear, what each mark box
 // shows, the beeps and the hidden code fields.
+#include "session_model.h"
 #include "window_test.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -108,18 +110,38 @@ private slots:
         QVERIFY(!idleMark->isVisible());
     }
 
+    // Choosing and Clear leave whatever the result area shows, to the eye and to a screen reader.
+    void choosingLeavesTheResultAreaAlone_data()
+    {
+        QTest::addColumn<QStringList>("reading"); // the clicks that fill the result area
+        QTest::addColumn<QStringList>("shown"); // the visible pictures of the result area, then
+        QTest::addColumn<bool>("tipShown");
+        QTest::addRow("a chart") << QStringList{"Command3", "Command13", "Command24"} << QStringList{"Image39"}
+                                 << false;
+        QTest::addRow("a tip over a chart") << QStringList{"Command3", "Command13", "Command24", "Command22"}
+                                            << QStringList{"Image39", "Image56"} << true;
+        QTest::addRow("the blank picture") << QStringList{"Command24"} << QStringList{"Image56"} << false;
+    }
+
     void choosingLeavesTheResultAreaAlone()
     {
+        QFETCH(QStringList, reading);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, tipShown);
         FIND_CONTROL(tip, QLabel, m_window.get(), "Label4");
-        FIND_CONTROL(chart, QWidget, m_window.get(), "Image39");
-        tip->setText(QStringLiteral("前の予想"));
-        chart->setVisible(true);
-        for (const char *name : {"Command3", "Command13", "Command7", "Command11"}) {
-            FIND_CONTROL(button, QPushButton, m_window.get(), name);
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
-        QCOMPARE(tip->text(), QStringLiteral("前の予想"));
-        QVERIFY(chart->isVisible());
+        FIND_CONTROL(area, QFrame, m_window.get(), "Picture4");
+        CLICK_BUTTONS(reading);
+        const QString tipText = tip->text();
+        QCOMPARE(!tipText.isEmpty(), tipShown);
+        QCOMPARE(visiblePictures(area), shown);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(area);
+        QVERIFY(spoken);
+        const QString chartSpoken = spoken->text(QAccessible::Description);
+
+        CLICK_BUTTONS((QStringList{"Command5", "Command11", "Command7", "Command12", "Command12"}));
+        QCOMPARE(tip->text(), tipText);
+        QCOMPARE(visiblePictures(area), shown);
+        QCOMPARE(spoken->text(QAccessible::Description), chartSpoken);
     }
 
     void spaceOnAButtonActsLikeAClick()
@@ -146,13 +168,29 @@ private:
         return {};
     }
 
+    static QStringList visiblePictures(const QWidget *box)
+    {
+        QStringList names;
+        for (QObject *child : box->children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (w && w->isVisible() && w->objectName().startsWith(QLatin1String("Image")))
+                names << w->objectName();
+        }
+        names.sort();
+        return names;
+    }
+
     static int visibleBoatMarks(const QWidget *box)
     {
-        static const QSet<QString> notBoats{"Image7", "Image14", "Image21", "Image22", "Image23", "Image24", "Image25"};
+        QSet<QString> boats;
+        for (int row = 0; row < 3; ++row) {
+            for (int boat = 1; boat <= 6; ++boat)
+                boats << picture::name(picture::boatMark(row, boat));
+        }
         int count = 0;
         for (QObject *child : box->children()) {
             auto *w = qobject_cast<QWidget *>(child);
-            count += w && w->isVisible() && !notBoats.contains(w->objectName());
+            count += w && w->isVisible() && boats.contains(w->objectName());
         }
         return count;
     }

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <array>
@@ -40,10 +39,10 @@ private slots:
         }
     }
 
-    // Steps are button names, or "Text4=…" to put a text straight into a hidden field.
-    void command22_data()
+    // 勝負レースの確認: the tip of the pair over the blank picture, for each outcome of the pair reading.
+    void askingForATip_data()
     {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("blankShown");
         QTest::addColumn<int>("notices");
@@ -64,19 +63,19 @@ private slots:
             << QStringList{"Command6", "Command13", "Command22", "Command22"} << tipOf(6, 5) << true << 0;
         QTest::addRow("Clear keeps the pair for the next reading")
             << QStringList{"Command4", "Command14", "Command7", "Command22"} << tipOf(4, 6) << true << 0;
-        QTest::addRow("the third field is ignored")
-            << QStringList{"Text4=3", "Command1", "Command12", "Command22"} << tipOf(1, 4) << true << 0;
+        QTest::addRow("pair 1-4 shows its own tip")
+            << QStringList{"Command1", "Command12", "Command22"} << tipOf(1, 4) << true << 0;
         QTest::addRow("a warned row still gives its pair")
             << QStringList{"Command2", "Command10", "Command5", "Command22"} << tipOf(5, 2) << true << 0;
     }
 
-    void command22()
+    void askingForATip()
     {
-        QFETCH(QStringList, steps);
+        QFETCH(QStringList, clicks);
         QFETCH(QString, caption);
         QFETCH(bool, blankShown);
         QFETCH(int, notices);
-        QCOMPARE(play(steps), QString());
+        CLICK_BUTTONS(clicks);
         QCOMPARE(m_tip->text(), caption);
         QCOMPARE(visible(56), blankShown);
         QCOMPARE(m_platform->boxes.size(), notices);
@@ -88,9 +87,10 @@ private slots:
         QVERIFY(visibleCharts().isEmpty());
     }
 
-    void command24_data()
+    // ３着目を予想する: the area emptied, then the chart of the pair, the blank picture or nothing.
+    void askingForAChart_data()
     {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QList<int>>("shown"); // the visible pictures of the result area
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("notices");
@@ -124,17 +124,17 @@ private slots:
             << QStringList{"Command5", "Command11", "Command24", "Command24"} << QList<int>{48} << "" << 0;
         QTest::addRow("Clear keeps the chart and the pair")
             << QStringList{"Command4", "Command14", "Command24", "Command7"} << QList<int>{45} << "" << 0;
-        QTest::addRow("the third field is ignored")
-            << QStringList{"Text4=12", "Command6", "Command12", "Command24"} << QList<int>{54} << "" << 0;
+        QTest::addRow("pair 6-4 shows Image54")
+            << QStringList{"Command6", "Command12", "Command24"} << QList<int>{54} << "" << 0;
     }
 
-    void command24()
+    void askingForAChart()
     {
-        QFETCH(QStringList, steps);
+        QFETCH(QStringList, clicks);
         QFETCH(QList<int>, shown);
         QFETCH(QString, caption);
         QFETCH(int, notices);
-        QCOMPARE(play(steps), QString());
+        CLICK_BUTTONS(clicks);
         QList<int> visibleNow = visibleCharts();
         if (visible(56))
             visibleNow << 56;
@@ -148,12 +148,12 @@ private slots:
     // The refusal comes once the area is already empty.
     void refusalShowsOverAnEmptyArea()
     {
-        QCOMPARE(play({"Command3", "Command13", "Command24", "Command22", "Command5"}), QString());
+        CLICK_BUTTONS((QStringList{"Command3", "Command13", "Command24", "Command22", "Command5"}));
         QVERIFY(visible(39) && visible(56));
         bool emptyWhileOpen = false;
         m_platform->whileBoxIsOpen
             = [&] { emptyWhileOpen = m_tip->text().isEmpty() && visibleCharts().isEmpty() && !visible(56); };
-        QCOMPARE(play({"Command24"}), QString());
+        CLICK_BUTTONS(QStringList{"Command24"});
         QCOMPARE(m_platform->boxes.size(), 1);
         QVERIFY(emptyWhileOpen);
         QVERIFY(visibleCharts().isEmpty());
@@ -162,9 +162,9 @@ private slots:
 
     void tipCoversAChartWithoutHidingIt()
     {
-        QCOMPARE(play({"Command3", "Command13"}), QString());
-        image(39)->setVisible(true);
-        QCOMPARE(play({"Command22"}), QString());
+        CLICK_BUTTONS((QStringList{"Command3", "Command13", "Command24"}));
+        QVERIFY(visible(39));
+        CLICK_BUTTONS(QStringList{"Command22"});
         QVERIFY(visible(56));
         QVERIFY(visible(39));
         QCOMPARE(m_tip->text(), tipOf(3, 5));
@@ -190,27 +190,6 @@ private:
                 shown << n;
         }
         return shown;
-    }
-
-    // Plays the steps and returns why one could not be played, or nothing when all were.
-    QString play(const QStringList &steps)
-    {
-        for (const QString &step : steps) {
-            if (step.contains('=')) {
-                const QString name = step.section('=', 0, 0);
-                const QString text = step.section('=', 1);
-                if (auto *field = findControl<QLineEdit>(m_window.get(), name))
-                    field->setText(text);
-                else
-                    return missingControl<QWidget>(m_window.get(), name);
-                continue;
-            }
-            auto *button = findControl<QPushButton>(m_window.get(), step);
-            if (!button)
-                return missingControl<QPushButton>(m_window.get(), step);
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
-        return {};
     }
 
     QLabel *m_tip = nullptr;

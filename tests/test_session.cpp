@@ -1,6 +1,6 @@
 // The session without a window: what it says the window shows as it starts, after random acts against the
 // model of session_model.h, what each act asks of the desktop (beeps, the refusal, what a screen reader is
-// told), and the date and clock as the ticks come.
+// told) and what of that stays shown, and the date and clock as the ticks come.
 #include "core/chart_table.h"
 #include "core/chart_text.h"
 #include "core/session.h"
@@ -18,25 +18,30 @@ namespace {
 
 const QDate today(2024, 6, 5);
 
-// Plays an act named as the window's control that does it; false for a name that is not one of them.
-bool play(Session &session, const QString &name, Snapshot &shown)
+Snapshot play(Session &session, const Act &act)
 {
-    if (name == QLatin1String("Command7")) {
-        shown = session.clearChoices();
-    } else if (name == QLatin1String("Command22")) {
-        shown = session.showTip();
-    } else if (name == QLatin1String("Command24")) {
-        shown = session.showChart();
-    } else {
-        const int number = name.mid(7).toInt();
-        if (number >= 1 && number <= 6)
-            shown = session.chooseBoat(PlaceRow::FirstPlace, number);
-        else if (number >= 9 && number <= 14)
-            shown = session.chooseBoat(PlaceRow::SecondPlace, number - 8);
-        else
-            return false;
+    switch (act.kind) {
+    case Act::Choose:
+        return session.chooseBoat(act.row == 0 ? PlaceRow::FirstPlace : PlaceRow::SecondPlace, act.boat);
+    case Act::Clear:
+        return session.clearChoices();
+    case Act::Tip:
+        return session.showTip();
+    case Act::Chart:
+        return session.showChart();
+    case Act::Leave:
+    case Act::Nothing:
+        break;
     }
-    return true;
+    return session.current();
+}
+
+Snapshot playAll(Session &session, const QList<Act> &acts)
+{
+    Snapshot shown = session.current();
+    for (const Act &act : acts)
+        shown = play(session, act);
+    return shown;
 }
 
 // The pictures of the result area the snapshot shows, as the model numbers them.
@@ -44,27 +49,24 @@ QList<int> resultPictures(const Snapshot &shown)
 {
     QList<int> pictures;
     if (shown.result.chart)
-        pictures << SessionModel::chartPicture(shown.result.chart->first, shown.result.chart->second);
+        pictures << picture::chart(shown.result.chart->first, shown.result.chart->second);
     if (shown.result.blankShown)
-        pictures << 56;
+        pictures << picture::blank;
     return pictures;
 }
 
 int seenPicture(const Snapshot &shown, int row)
 {
-    static constexpr int firstBoat[] = {1, 8, 15};
-    static constexpr int idle[] = {7, 14, 21};
-    static constexpr int warned[] = {25, 22, 23};
     const kazetori::MarkBoxView &box = shown.marks[std::size_t(row)];
     switch (box.seen) {
     case kazetori::MarkKind::IdleMark:
-        return idle[row];
+        return picture::idleMark(row);
     case kazetori::MarkKind::WarningMark:
-        return warned[row];
+        return picture::warningMark(row);
     case kazetori::MarkKind::BoatMark:
-        return firstBoat[row] + box.chosenBoat - 1;
+        return picture::boatMark(row, box.chosenBoat);
     case kazetori::MarkKind::AnyMark:
-        return 24;
+        return picture::anyMark;
     }
     return 0;
 }
@@ -135,21 +137,18 @@ private slots:
     void randomActsFollowTheModel()
     {
         QFETCH(quint32, seed);
-        static const QStringList acts{"Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
-            "Command7", "Command9", "Command10", "Command11", "Command12", "Command13", "Command14", "Command22",
-            "Command24"};
+        const QList<Act> acts = sessionActs();
         std::mt19937 random(seed);
         Session session(today);
         SessionModel model;
         int beeps = 0;
         int refusals = 0;
-        QStringList done;
+        QList<Act> done;
         for (int i = 0; i < 5000; ++i) {
-            const QString &name = acts[int(random() % acts.size())];
-            done << name;
-            Snapshot shown;
-            QVERIFY(play(session, name, shown));
-            model.act(name);
+            const Act &act = acts[int(random() % acts.size())];
+            done << act;
+            const Snapshot shown = play(session, act);
+            model.act(act);
             beeps += shown.beeps;
             refusals += !shown.refusal.isEmpty();
             QString broken = differences(shown, model);
@@ -162,7 +161,7 @@ private slots:
                                      .arg(broken)
                                      .arg(i + 1)
                                      .arg(seed)
-                                     .arg(done.mid(qMax(0, done.size() - 20)).join(' '))));
+                                     .arg(actNames(done.mid(qMax(0, done.size() - 20))))));
         }
     }
 
@@ -172,37 +171,36 @@ private slots:
     {
         const QString chart35 = kazetori::chartText(kazetori::chartEntry({3, 5}));
         const QString tip35 = QStringLiteral("「３－５」の次レースの予想は ① １枠が絡む確率大。 ② ６枠の頭はナシ。");
-        QTest::addColumn<QStringList>("acts");
+        QTest::addColumn<QList<Act>>("acts");
         QTest::addColumn<int>("beeps");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("announced");
-        QTest::addRow("a choice is announced, without a beep") << QStringList{"Command3"} << 0 << false << "1着: 3号艇";
+        const QList<Act> pair35{Act::first(3), Act::second(5)};
+        QTest::addRow("a choice is announced, without a beep")
+            << QList<Act>{Act::first(3)} << 0 << false << "1着: 3号艇";
         QTest::addRow("a conflict beeps once and is announced")
-            << QStringList{"Command4", "Command12"} << 1 << false << "2着: 入力の重複";
+            << QList<Act>{Act::first(4), Act::second(4)} << 1 << false << "2着: 入力の重複";
         QTest::addRow("choosing again after a conflict announces the boat")
-            << QStringList{"Command4", "Command12", "Command13"} << 0 << false << "2着: 5号艇";
-        QTest::addRow("a chart is announced")
-            << QStringList{"Command3", "Command13", "Command24"} << 0 << false << chart35;
-        QTest::addRow("a tip is announced") << QStringList{"Command3", "Command13", "Command22"} << 0 << false << tip35;
+            << QList<Act>{Act::first(4), Act::second(4), Act::second(5)} << 0 << false << "2着: 5号艇";
+        QTest::addRow("a chart is announced") << pair35 + QList<Act>{Act::chart()} << 0 << false << chart35;
+        QTest::addRow("a tip is announced") << pair35 + QList<Act>{Act::tip()} << 0 << false << tip35;
         QTest::addRow("the tip over a chart is announced, not the chart")
-            << QStringList{"Command3", "Command13", "Command24", "Command22"} << 0 << false << tip35;
-        QTest::addRow("the blank picture alone says nothing") << QStringList{"Command24"} << 0 << false << "";
+            << pair35 + QList<Act>{Act::chart(), Act::tip()} << 0 << false << tip35;
+        QTest::addRow("the blank picture alone says nothing") << QList<Act>{Act::chart()} << 0 << false << "";
         QTest::addRow("the same boat twice is refused for a chart")
-            << QStringList{"Command4", "Command12", "Command24"} << 0 << true << "";
-        QTest::addRow("and for a tip") << QStringList{"Command4", "Command12", "Command22"} << 0 << true << "";
-        QTest::addRow("only one row chosen: silence") << QStringList{"Command4", "Command24"} << 0 << false << "";
+            << QList<Act>{Act::first(4), Act::second(4), Act::chart()} << 0 << true << "";
+        QTest::addRow("and for a tip") << QList<Act>{Act::first(4), Act::second(4), Act::tip()} << 0 << true << "";
+        QTest::addRow("only one row chosen: silence") << QList<Act>{Act::first(4), Act::chart()} << 0 << false << "";
     }
 
     void effects()
     {
-        QFETCH(QStringList, acts);
+        QFETCH(QList<Act>, acts);
         QFETCH(int, beeps);
         QFETCH(bool, refused);
         QFETCH(QString, announced);
         Session session(today);
-        Snapshot shown;
-        for (const QString &act : acts)
-            QVERIFY(play(session, act, shown));
+        const Snapshot shown = playAll(session, acts);
         QCOMPARE(shown.beeps, beeps);
         QCOMPARE(shown.refusal.isEmpty(), !refused);
         if (refused) {
@@ -215,6 +213,25 @@ private slots:
         const Snapshot after = session.current();
         QCOMPARE(after.beeps, 0);
         QVERIFY(after.refusal.isEmpty() && after.announcement.isEmpty());
+        // What was told stays shown, for a screen reader to read again.
+        QCOMPARE(after.notice, announced);
+    }
+
+    // The clock's ticks tell nothing and leave the last act's notice, which a screen reader may reach only later;
+    // the next act's replaces it, an act that tells nothing with nothing.
+    void aNoticeLastsUntilTheNextAct()
+    {
+        Session session(today);
+        session.chooseBoat(PlaceRow::FirstPlace, 3);
+        Snapshot shown = session.tick(today, QTime(9, 5, 8));
+        QCOMPARE(shown.notice, QStringLiteral("1着: 3号艇"));
+        QVERIFY(shown.announcement.isEmpty());
+        shown = session.chooseBoat(PlaceRow::SecondPlace, 5);
+        QCOMPARE(shown.notice, QStringLiteral("2着: 5号艇"));
+        QCOMPARE(shown.announcement, shown.notice);
+        shown = session.clearChoices();
+        QCOMPARE(shown.notice, QString());
+        QVERIFY(shown.announcement.isEmpty());
     }
 
     // The tip and the chart each read once: the tip's text from the tip alone, the chart's only while it is seen.

@@ -17,13 +17,15 @@ private slots:
 
     void startUpState()
     {
-        for (int n = 1; n <= 25; ++n) {
-            FIND_CONTROL(image, QWidget, m_window.get(), QString("Image%1").arg(n));
-            const bool idleOrWarning = n == 7 || n == 14 || n == 21 || n == 22 || n == 23 || n == 25;
-            QVERIFY2(image->isVisibleTo(m_window.get()) == idleOrWarning, qPrintable(image->objectName()));
+        QList<int> idleAndWarning;
+        for (int row = 0; row < 3; ++row)
+            idleAndWarning << picture::idleMark(row) << picture::warningMark(row);
+        for (int n = 1; n < picture::chart(1, 2); ++n) {
+            FIND_CONTROL(image, QWidget, m_window.get(), picture::name(n));
+            QVERIFY2(image->isVisibleTo(m_window.get()) == idleAndWarning.contains(n), qPrintable(image->objectName()));
         }
-        for (int n = 26; n <= 56; ++n) {
-            FIND_CONTROL(image, QWidget, m_window.get(), QString("Image%1").arg(n));
+        for (int n = picture::chart(1, 2); n <= picture::blank; ++n) {
+            FIND_CONTROL(image, QWidget, m_window.get(), picture::name(n));
             QVERIFY2(!image->isVisibleTo(m_window.get()), qPrintable(image->objectName()));
         }
         FIND_CONTROL(date, QLabel, m_window.get(), "days");

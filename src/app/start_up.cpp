@@ -78,11 +78,11 @@ void configureApplication(QApplication &app, const std::function<QStringList()> 
     // Fontconfig must be ready before Qt looks up a font, or Qt would read its configuration a second time.
     if (preparation().joinable())
         preparation().join();
-        // One look at the list of installed families, by exact name: hasFamily() would ask fontconfig, which sorts
-        // every installed font as a fallback for a face that is missing.
 #ifdef Q_OS_WIN
     registerBundledFaces();
 #endif
+    // One look at the list of installed families, by exact name: hasFamily() would ask fontconfig, which sorts
+    // every installed font as a fallback for a face that is missing.
     const QStringList listed = listFamilies();
     const QSet<QString> installed = familyNames(listed);
     for (const QString &warning :

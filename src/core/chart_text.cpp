@@ -1,12 +1,19 @@
 #include "core/chart_text.h"
 
 #include <QStringList>
+#include <array>
+#include <mutex>
 
 namespace kazetori {
 
 QString boatName(int boat)
 {
     return QStringLiteral("%1号艇").arg(boat);
+}
+
+QString placeName(PlaceRow row)
+{
+    return QStringLiteral("%1着").arg(static_cast<int>(row) + 1);
 }
 
 QString chartText(const ChartEntry &entry)
@@ -34,6 +41,19 @@ QString chartText(const ChartEntry &entry)
         .arg(entry.pair.first)
         .arg(entry.pair.second)
         .arg(ranks.join(QStringLiteral("、")), lines.join(QLatin1Char(' ')));
+}
+
+const QString &keptChartText(OrderedPair pair)
+{
+    struct Kept
+    {
+        std::once_flag made;
+        QString text;
+    };
+    static std::array<Kept, orderedPairCount> kept;
+    Kept &chart = kept[static_cast<std::size_t>(pairIndex(pair))];
+    std::call_once(chart.made, [&] { chart.text = chartText(chartEntry(pair)); });
+    return chart.text;
 }
 
 QString tipText(const QString &shown)

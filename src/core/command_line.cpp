@@ -41,6 +41,13 @@ CommandLineOutcome parseCommandLine(const QStringList &arguments)
     // Each argument on its own, so that a refusal names exactly what was typed ("-stylesheet", not the "s" the
     // parser would read out of it) and a bare "--" is refused like any other stray word.
     for (const QString &argument : arguments.mid(1)) {
+#ifdef Q_OS_WIN
+        // How Windows' own programs are asked for help.
+        if (argument == QLatin1String("/?")) {
+            helpAsked = true;
+            continue;
+        }
+#endif
         const bool understood = parser.parse({program, argument}) && parser.positionalArguments().isEmpty()
             && !parser.optionNames().isEmpty();
         if (!understood) {
@@ -58,6 +65,27 @@ CommandLineOutcome parseCommandLine(const QStringList &arguments)
     if (versionAsked)
         return {false, QStringLiteral("kazetori " KAZETORI_VERSION "\n"), 0};
     return {};
+}
+
+QString reflowForMessageBox(const QString &text)
+{
+    // Blank lines part paragraphs, and indented lines (the options) keep lines of their own.
+    const auto flows = [](const QString &line) { return !line.isEmpty() && !line.startsWith(QLatin1Char(' ')); };
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QString flowing;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (i > 0) {
+            const QString &previous = lines.at(i - 1);
+            if (!flows(previous) || !flows(line))
+                flowing += QLatin1Char('\n');
+            // Latin words are parted by a space; Japanese runs on without one.
+            else if (previous.back().unicode() < 0x2E80 && line.front().unicode() < 0x2E80)
+                flowing += QLatin1Char(' ');
+        }
+        flowing += line;
+    }
+    return flowing;
 }
 
 std::optional<int> answerCommandLine(int argc, char *argv[], std::FILE *out, std::FILE *err)

@@ -23,6 +23,10 @@ struct CommandLineOutcome
 // `arguments` as main() receives them, the program's own name first.
 CommandLineOutcome parseCommandLine(const QStringList &arguments);
 
+// `text` with the line breaks made for an 80-column terminal taken out of its paragraphs, for a box that breaks
+// lines at its own width; blank lines and indented lines stay as they are.
+QString reflowForMessageBox(const QString &text);
+
 // main()'s part: reads argv, prints whatever the command line asked for, and gives the exit status when the
 // program is to end without a window. When the help or the version cannot be written to `out`, it says so in
 // one line on `err` and gives status 1.

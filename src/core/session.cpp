@@ -8,15 +8,6 @@
 
 namespace kazetori {
 
-namespace {
-
-QString placeName(PlaceRow row)
-{
-    return QStringLiteral("%1着").arg(static_cast<int>(row) + 1);
-}
-
-} // namespace
-
 QString sameBoatRefusal()
 {
     return QStringLiteral("入力した数字が不正です。入力し直して下さい。");
@@ -66,6 +57,7 @@ Snapshot Session::snapshot() const
     shown.result = m_result;
     shown.date = m_date;
     shown.clock = m_clock;
+    shown.notice = m_notice;
     return shown;
 }
 
@@ -74,18 +66,26 @@ Snapshot Session::current() const
     return snapshot();
 }
 
-Snapshot Session::describeResult(PairReading::Outcome outcome)
+Snapshot Session::afterAct(const QString &announcement)
+{
+    m_notice = announcement;
+    Snapshot shown = snapshot();
+    shown.announcement = announcement;
+    return shown;
+}
+
+void Session::describeResult()
 {
     // Each text once: the tip when there is one, else the chart when the blank picture does not cover it.
     m_result.tipSpoken = tipText(m_result.tip);
     m_result.chartSpoken.clear();
-    if (m_result.tip.isEmpty() && !m_result.blankShown && m_result.chart) {
-        QString &text = m_chartTexts[static_cast<std::size_t>(pairIndex(*m_result.chart))];
-        if (text.isEmpty())
-            text = chartText(chartEntry(*m_result.chart));
-        m_result.chartSpoken = text;
-    }
-    Snapshot shown = snapshot();
+    if (m_result.tip.isEmpty() && !m_result.blankShown && m_result.chart)
+        m_result.chartSpoken = keptChartText(*m_result.chart);
+}
+
+Snapshot Session::afterReading(PairReading::Outcome outcome, const QString &announcement)
+{
+    Snapshot shown = afterAct(announcement);
     if (outcome == PairReading::SameBoat)
         shown.refusal = sameBoatRefusal();
     return shown;
@@ -100,11 +100,10 @@ Snapshot Session::chooseBoat(PlaceRow row, int boat)
 {
     const int conflicts = m_entry.chooseBoat(row, boat);
     describeMarkBox(row);
-    Snapshot shown = snapshot();
-    shown.beeps = conflicts;
     // The box that shows the choice does not have the focus, so nothing would read it: 「1着: 3号艇」, or
     // 「2着: 入力の重複」 for a conflict, which the beep alone leaves a blind user to guess.
-    shown.announcement = m_marks[static_cast<std::size_t>(row)].name;
+    Snapshot shown = afterAct(m_marks[static_cast<std::size_t>(row)].name);
+    shown.beeps = conflicts;
     return shown;
 }
 
@@ -113,7 +112,7 @@ Snapshot Session::clearChoices()
     m_entry.clear();
     for (PlaceRow r : allPlaceRows)
         describeMarkBox(r);
-    return snapshot();
+    return afterAct({});
 }
 
 Snapshot Session::showTip()
@@ -132,10 +131,12 @@ Snapshot Session::showTip()
     case PairReading::NoMatch:
         break;
     }
-    Snapshot shown = describeResult(reading.outcome);
+    describeResult();
+    // A pair that reads as none leaves the area as it was, with nothing new to tell.
+    QString told;
     if (reading.outcome == PairReading::NothingChosen || reading.outcome == PairReading::ValidPair)
-        shown.announcement = m_result.tipSpoken.isEmpty() ? m_result.chartSpoken : m_result.tipSpoken;
-    return shown;
+        told = m_result.tipSpoken.isEmpty() ? m_result.chartSpoken : m_result.tipSpoken;
+    return afterReading(reading.outcome, told);
 }
 
 Snapshot Session::showChart()
@@ -154,9 +155,8 @@ Snapshot Session::showChart()
     case PairReading::NoMatch:
         break;
     }
-    Snapshot shown = describeResult(reading.outcome);
-    shown.announcement = m_result.chartSpoken;
-    return shown;
+    describeResult();
+    return afterReading(reading.outcome, m_result.chartSpoken);
 }
 
 Snapshot Session::tick(QDate date, QTime time)

@@ -44,6 +44,8 @@ struct ResultView
     bool operator==(const ResultView &) const = default;
 };
 
+// Everything the window shows, to the eye and to a screen reader, and what the act that made it asks of the
+// desktop once. A window given a snapshot shows the same whatever it showed before.
 struct Snapshot
 {
     std::array<MarkBoxView, 3> marks; // first, second and third place
@@ -52,11 +54,14 @@ struct Snapshot
     ResultView result;
     QString date; // 「令和6年6月5日(水)」
     QString clock; // 「9:05:07」, empty until the first tick
+    // What the last act told a screen reader, kept where it can be read again until the next act; the clock's
+    // ticks leave it, since a screen reader may reach it only later. Empty when that act told nothing.
+    QString notice;
 
     // What the act that made the snapshot asks for once, besides being shown:
     int beeps = 0;
     QString refusal; // the text of a box to show and wait on, or empty
-    QString announcement; // what a screen reader is to be told, or empty
+    QString announcement; // what a screen reader is to be told now (the notice, anew), or empty
 };
 
 class Session
@@ -82,21 +87,24 @@ public:
 
 private:
     Snapshot snapshot() const;
+    // The snapshot after an act of the user's, which tells a screen reader `announcement` (nothing when empty).
+    Snapshot afterAct(const QString &announcement);
     // The pair the rows' codes read as, for the tip and for the chart alike.
     PairReading chosenPair() const;
     void describeMarkBox(PlaceRow row);
-    // The result area's spoken texts anew, after a tip or a chart was asked for, and what the window shows then:
-    // with the refusal where the pair reads as one boat in both rows.
-    Snapshot describeResult(PairReading::Outcome outcome);
+    // The result area's spoken texts anew, after a tip or a chart was asked for.
+    void describeResult();
+    // What the window shows after a tip or a chart was asked for: with the refusal where the pair reads as one
+    // boat in both rows.
+    Snapshot afterReading(PairReading::Outcome outcome, const QString &announcement);
 
     OrderEntry m_entry;
     std::array<MarkBoxView, 3> m_marks;
     ResultView m_result;
-    // Each chart's text form once it has been asked for: the same chart is asked for again and again.
-    std::array<QString, orderedPairCount> m_chartTexts;
     QDate m_shownDate;
     QString m_date;
     QString m_clock;
+    QString m_notice;
 };
 
 // The refusal of the same boat in both rows.

@@ -1,17 +1,18 @@
 #include "gui/control_factory.h"
 
 #include "core/chart_table.h"
+#include "core/chart_text.h"
 #include "gui/accessible/choice_button.h"
 #include "gui/accessible/image_control.h"
 #include "gui/accessible/picture_box.h"
 #include "gui/picture_icon.h"
+#include "gui/push_button.h"
 #include "render/chart_painter.h"
 #include "render/pictures.h"
 #include "render/prebuilt_pictures.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -23,25 +24,8 @@ namespace kazetori {
 
 namespace {
 
-// The window's design comes from a desktop where Return presses the focused button, as Space does here.
-class PushButton : public QPushButton
-{
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()
-            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            click();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
-
-// A container with the platform's sunken 3-D border, two pixels each side; its client area lies inside.
+// A colour of the table as the control shows it: a fixed one as it is, a system colour from the palette, and
+// nothing (an invalid colour) where the control keeps its own.
 QColor resolve(const Colour &colour, const QPalette &palette)
 {
     switch (colour.kind) {
@@ -125,7 +109,7 @@ ImageControl::Painter painterOf(const ControlRole &role)
 // What a screen reader calls a control that has no text of its own to be read by.
 QString accessibleNameOf(const ControlRole &role)
 {
-    const QString place = QStringLiteral("%1着").arg(static_cast<int>(role.row) + 1);
+    const QString place = placeName(role.row);
     switch (role.kind) {
     case ControlRole::MarkBox:
         return place + QStringLiteral(" の表示");
@@ -171,15 +155,16 @@ QWidget *makeWidget(const ControlDef &def, QWidget *parent)
         return image;
     }
     case ControlKind::Button: {
-        auto *button = new PushButton(QString::fromUtf8(def.text), parent);
+        const QString text = QString::fromUtf8(def.text);
+        // The boat buttons of the first two columns tell a screen reader which is chosen; the third's are disabled.
+        PushButton *button = def.role.kind == ControlRole::BoatButton && def.role.row != PlaceRow::ThirdPlace
+            ? new ChoiceButton(text, parent)
+            : new PushButton(text, parent);
         button->setAutoDefault(false);
         if (const std::optional<Picture> picture = pictureOf(def.role)) {
             button->setIcon(pictureIcon(*picture));
             button->setIconSize(pictureSize(*picture));
         }
-        // Before its name is set, which may already build its accessible interface.
-        if (def.role.kind == ControlRole::BoatButton && def.role.row != PlaceRow::ThirdPlace)
-            makeChoiceButton(button);
         return button;
     }
     case ControlKind::TextField:

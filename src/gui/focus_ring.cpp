@@ -154,8 +154,7 @@ QColor focusRingColour(const QPalette &palette, const QColor &ground)
 
 void showFocusRings(QApplication &app)
 {
-    if (!qobject_cast<FocusRingStyle *>(QApplication::style()))
-        QApplication::setStyle(new FocusRingStyle(QApplication::style()));
+    Q_ASSERT(qobject_cast<FocusRingStyle *>(QApplication::style()));
     const QString follower = QStringLiteral("focusRingFollower");
     if (!app.findChild<QObject *>(follower, Qt::FindDirectChildrenOnly))
         (new FocusRingFollower(app))->setObjectName(follower);

@@ -37,7 +37,7 @@ public:
 // 3:1 against the ground and against the ring's light line.
 QColor focusRingColour(const QPalette &palette, const QColor &ground);
 
-// Wraps the application's style in a FocusRingStyle and has a ring follow the keyboard focus from then on.
+// Has a ring follow the keyboard focus from then on, in the application's style, which must be a FocusRingStyle.
 // Called once the application exists, before the first window is built; calling it again changes nothing.
 void showFocusRings(QApplication &app);
 

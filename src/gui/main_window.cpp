@@ -46,6 +46,27 @@ std::size_t at(int boat)
     return static_cast<std::size_t>(boat - 1);
 }
 
+// Qt 6.4 tells assistive technology of every name and description set, new or not, and a screen reader may
+// read one out again; the view is shown whole after every act and tick, so only a new one is set.
+void setAccessibleNameOf(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+void setAccessibleDescriptionOf(QWidget *widget, const QString &description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
+// Likewise for the texts: a line edit tells assistive technology of every text set.
+template<class Widget> void setTextOf(Widget *widget, const QString &text)
+{
+    if (widget->text() != text)
+        widget->setText(text);
+}
+
 #if QT_CONFIG(sessionmanager)
 class QtSessionEndRequest : public SessionEndRequest
 {
@@ -94,7 +115,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     qApp->installEventFilter(this);
 
     // Start-up: the idle marks and today's date before the window is first shown, then the clock.
-    showView(m_session.current());
+    present(m_session.current());
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("Timer1"));
     connect(m_clockTimer, &QTimer::timeout, this, &MainWindow::tick);
@@ -142,7 +163,7 @@ void MainWindow::takeControls(const Controls &controls)
         case ControlRole::BoatButton:
             // The third column's buttons are disabled and nothing enables them: they have no act.
             if (role.row != PlaceRow::ThirdPlace) {
-                auto *button = as<QPushButton>(control);
+                auto *button = as<ChoiceButton>(control);
                 m_boatButtons[at(role.row)][at(role.boat)] = button;
                 connect(button, &QPushButton::clicked, this,
                     [this, row = role.row, boat = role.boat] { chooseBoat(row, boat); });
@@ -219,17 +240,17 @@ void MainWindow::showChart()
 
 void MainWindow::tick()
 {
-    // A tick asks nothing of the desktop, and must leave the last announcement alone: a screen reader may not
-    // have read it yet.
-    showView(m_session.tick(m_platform.currentDate(), m_platform.currentTime()));
+    present(m_session.tick(m_platform.currentDate(), m_platform.currentTime()));
 }
 
 void MainWindow::present(const Snapshot &snapshot)
 {
+    // Hidden first, so that the view shows it anew and a screen reader speaks it, the same text a second time too.
+    if (!snapshot.announcement.isEmpty())
+        m_announcement->hide();
     showView(snapshot);
     for (int i = 0; i < snapshot.beeps; ++i)
         m_platform.beep();
-    m_announcement->announce(snapshot.announcement);
     // After the widgets: the box opens over the window as the act has left it.
     if (!snapshot.refusal.isEmpty())
         m_platform.tell(this, snapshot.refusal);
@@ -237,25 +258,19 @@ void MainWindow::present(const Snapshot &snapshot)
 
 void MainWindow::showView(const Snapshot &snapshot)
 {
-    const Snapshot *was = m_shown ? &*m_shown : nullptr;
     for (PlaceRow row : allPlaceRows)
-        presentMarkBox(row, snapshot.marks[at(row)], was ? &was->marks[at(row)] : nullptr);
-    if (!was || was->firstCode != snapshot.firstCode)
-        m_firstCode->setText(snapshot.firstCode);
-    if (!was || was->secondCode != snapshot.secondCode)
-        m_secondCode->setText(snapshot.secondCode);
-    presentResult(snapshot.result, was ? &was->result : nullptr);
-    if (!was || was->date != snapshot.date)
-        m_dateLabel->setText(snapshot.date);
-    if (!was || was->clock != snapshot.clock)
-        m_clockLabel->setText(snapshot.clock);
-    m_shown = snapshot;
+        showMarkBox(row, snapshot.marks[at(row)]);
+    setTextOf(m_firstCode, snapshot.firstCode);
+    setTextOf(m_secondCode, snapshot.secondCode);
+    showResult(snapshot.result);
+    setTextOf(m_dateLabel, snapshot.date);
+    setTextOf(m_clockLabel, snapshot.clock);
+    setAccessibleNameOf(m_announcement, snapshot.notice);
+    m_announcement->setVisible(!snapshot.notice.isEmpty());
 }
 
-void MainWindow::presentMarkBox(PlaceRow row, const MarkBoxView &view, const MarkBoxView *was)
+void MainWindow::showMarkBox(PlaceRow row, const MarkBoxView &view)
 {
-    if (was && *was == view)
-        return;
     MarkBox &marks = m_markBoxes[at(row)];
     for (int boat = 1; boat <= boatCount; ++boat)
         marks.boats[at(boat)]->setVisible(view.boatShown[at(boat)]);
@@ -263,33 +278,22 @@ void MainWindow::presentMarkBox(PlaceRow row, const MarkBoxView &view, const Mar
     marks.warning->setVisible(view.warningShown);
     if (marks.any)
         marks.any->setVisible(view.anyShown);
-    // Setting an accessible name tells assistive technology it changed, so only a new one is set.
-    if (!was || was->name != view.name)
-        marks.box->setAccessibleName(view.name);
-    if (row != PlaceRow::ThirdPlace && (!was || was->chosenBoat != view.chosenBoat)) {
+    setAccessibleNameOf(marks.box, view.name);
+    if (row != PlaceRow::ThirdPlace) {
         for (int boat = 1; boat <= boatCount; ++boat)
-            setChosen(m_boatButtons[at(row)][at(boat)], boat == view.chosenBoat);
+            m_boatButtons[at(row)][at(boat)]->setChosen(boat == view.chosenBoat);
     }
 }
 
-void MainWindow::presentResult(const ResultView &view, const ResultView *was)
+void MainWindow::showResult(const ResultView &view)
 {
-    if (was && *was == view)
-        return;
-    if (!was || was->tip != view.tip)
-        m_tipLabel->setText(view.tip);
-    if (!was || was->chart != view.chart) {
-        if (was && was->chart)
-            m_charts[static_cast<std::size_t>(pairIndex(*was->chart))]->setVisible(false);
-        if (view.chart)
-            m_charts[static_cast<std::size_t>(pairIndex(*view.chart))]->setVisible(true);
-    }
+    setTextOf(m_tipLabel, view.tip);
+    for (int index = 0; index < orderedPairCount; ++index)
+        m_charts[static_cast<std::size_t>(index)]->setVisible(view.chart && pairIndex(*view.chart) == index);
     m_blankChart->setVisible(view.blankShown);
     // Each text once in the area: the tip's on its label, a chart's on the area itself.
-    if (!was || was->tipSpoken != view.tipSpoken)
-        m_tipLabel->setAccessibleName(view.tipSpoken);
-    if (!was || was->chartSpoken != view.chartSpoken)
-        m_resultArea->setAccessibleDescription(view.chartSpoken);
+    setAccessibleNameOf(m_tipLabel, view.tipSpoken);
+    setAccessibleDescriptionOf(m_resultArea, view.chartSpoken);
 }
 
 void MainWindow::openMenuBar()

@@ -10,7 +10,6 @@
 
 #include <QMainWindow>
 #include <array>
-#include <optional>
 
 class QFrame;
 class QLabel;
@@ -22,6 +21,7 @@ class QTimer;
 namespace kazetori {
 
 class Announcement;
+class ChoiceButton;
 class Controls;
 class ImageControl;
 
@@ -40,6 +40,11 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 public:
     explicit MainWindow(Platform &platform, QWidget *parent = nullptr);
+
+    // Shows what a session says: its whole view, whatever the window showed before, then what the act that
+    // made it asks for (the beeps, the announcement, the refusal). Each act of the user's ends here.
+    void present(const Snapshot &snapshot);
+    const Session &session() const { return m_session; }
 
     void centreOnScreen();
     // Asks the user when the session lets the program interact, and refuses the end on No.
@@ -72,22 +77,19 @@ private:
     void confirmQuit();
     void sessionCommitRequested(QSessionManager &manager);
 
-    // Shows what the session says after an act: its view, then the act's beeps, announcement and refusal.
-    void present(const Snapshot &snapshot);
-    // The view alone: the widgets that differ from what was last shown.
+    // The view alone: every widget property the snapshot decides.
     void showView(const Snapshot &snapshot);
-    void presentMarkBox(PlaceRow row, const MarkBoxView &view, const MarkBoxView *was);
-    void presentResult(const ResultView &view, const ResultView *was);
+    void showMarkBox(PlaceRow row, const MarkBoxView &view);
+    void showResult(const ResultView &view);
     bool askToQuit();
     // The menus have no access keys, so F10 and a lone Alt open the menu bar from the keyboard.
     void openMenuBar();
 
     Platform &m_platform;
     Session m_session;
-    std::optional<Snapshot> m_shown; // what the widgets show now, as last presented
 
     std::array<MarkBox, 3> m_markBoxes;
-    std::array<std::array<QPushButton *, boatCount>, 2> m_boatButtons{}; // first and second column
+    std::array<std::array<ChoiceButton *, boatCount>, 2> m_boatButtons{}; // first and second column
     bool m_altAlone = false; // Alt is down and nothing else has happened since
     QLineEdit *m_firstCode = nullptr;
     QLineEdit *m_secondCode = nullptr;

@@ -36,14 +36,6 @@ constexpr int smallMarkSide = 26;
 constexpr int smallMarkGap = 6;
 constexpr qreal pointCellWidth = 10;
 
-QFont digitFont(int pixelSize)
-{
-    QFont font = faceFont(Face::Arial);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
 QFont adviceFont()
 {
     QFont font = faceFont(Face::Gothic);

@@ -1,7 +1,7 @@
 // A third-place chart laid out before it is drawn: each boat square with its digit, each percentage as the
 // text it shows, the fan, the cut line and the advice lines, with where they stand in the chart's 300 x 300
-// logical pixels. chart_painter.h draws a layout and nothing else, so what a test or a text form of the chart
-// reads here is what the picture shows.
+// logical pixels. chart_painter.h draws a layout and nothing else, so what a test reads here is what the picture
+// shows. (The chart's text form, core/chart_text.h, reads the table entry itself.)
 #pragma once
 
 #include "core/chart_table.h"

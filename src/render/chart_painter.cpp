@@ -34,31 +34,10 @@ DigitOutline outlineOf(const QFont &font, const QString &digit)
     return {font, digit, path, path.boundingRect().center()};
 }
 
-bool onGuiThread()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
-// FreeType loads and hints a glyph's outline afresh each time a path asks for it, which was half of what a
-// chart took to draw, and a process needs no more than six digits in two sizes: each is loaded once, by the
-// GUI thread, which draws the window's charts.
-const DigitOutline &keptDigitOutline(const QFont &font, const QString &digit)
-{
-    static std::deque<DigitOutline> outlines;
-    for (const DigitOutline &outline : outlines) {
-        if (outline.digit == digit && outline.font == font)
-            return outline;
-    }
-    return outlines.emplace_back(outlineOf(font, digit));
-}
-
-void drawMark(QPainter &p, const ChartMark &mark)
+void drawMark(QPainter &p, const ChartMark &mark, const DigitOutline &outline)
 {
     p.fillRect(mark.rect, mark.frame);
     p.fillRect(mark.rect.adjusted(2, 2, -2, -2), mark.fill);
-    const DigitOutline outline
-        = onGuiThread() ? keptDigitOutline(mark.digitFont, mark.digit) : outlineOf(mark.digitFont, mark.digit);
     QPainterPath path = outline.path;
     path.translate(mark.rect.center() - outline.centre);
     p.fillPath(path, mark.digitColour);
@@ -103,7 +82,66 @@ private:
     std::unordered_map<const ChartText *, QList<QGlyphRun>> m_shaped; // by the texts of the layout drawn with them
 };
 
-void drawAdviceLine(QPainter &p, const ChartAdviceLine &line, ShapedTexts &texts)
+struct PreparedChart
+{
+    ChartLayout layout;
+    ShapedTexts texts;
+};
+
+// What the window's charts are drawn from, prepared once and kept, the one cache of the drawing: each of the
+// thirty charts of the table laid out, with its texts shaped, and the outlines of the digits in the boat squares
+// (six digits in two sizes, shared by all), which FreeType would load and hint afresh for every path, half of
+// what a chart took to draw. Kept for the GUI thread alone, which draws the window's charts; other threads, and
+// entries from outside the table, prepare theirs for each drawing.
+class KeptCharts
+{
+public:
+    // Null but on the GUI thread.
+    static KeptCharts *forThisThread()
+    {
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (!app || QThread::currentThread() != app->thread())
+            return nullptr;
+        static KeptCharts kept;
+        return &kept;
+    }
+
+    // Null for an entry from outside the table.
+    PreparedChart *chart(const ChartEntry &entry)
+    {
+        const int index = pairIndex(entry.pair);
+        if (index < 0 || index >= orderedPairCount || &chartTable()[static_cast<std::size_t>(index)] != &entry)
+            return nullptr;
+        std::unique_ptr<PreparedChart> &chart = m_charts[static_cast<std::size_t>(index)];
+        if (!chart)
+            chart.reset(new PreparedChart{layOutChart(entry), {}});
+        return chart.get();
+    }
+
+    const DigitOutline &digitOutline(const QFont &font, const QString &digit)
+    {
+        for (const DigitOutline &outline : m_outlines) {
+            if (outline.digit == digit && outline.font == font)
+                return outline;
+        }
+        return m_outlines.emplace_back(outlineOf(font, digit));
+    }
+
+private:
+    std::array<std::unique_ptr<PreparedChart>, orderedPairCount> m_charts;
+    std::deque<DigitOutline> m_outlines;
+};
+
+// A boat square, with its digit's outline from what is kept where there is such a thing.
+void drawMark(QPainter &p, const ChartMark &mark, KeptCharts *kept)
+{
+    if (kept)
+        drawMark(p, mark, kept->digitOutline(mark.digitFont, mark.digit));
+    else
+        drawMark(p, mark, outlineOf(mark.digitFont, mark.digit));
+}
+
+void drawAdviceLine(QPainter &p, const ChartAdviceLine &line, ShapedTexts &texts, KeptCharts *kept)
 {
     p.save();
     p.translate(line.left, 0);
@@ -113,15 +151,16 @@ void drawAdviceLine(QPainter &p, const ChartAdviceLine &line, ShapedTexts &texts
         if (const auto *text = std::get_if<ChartText>(&piece))
             texts.draw(p, *text);
         else
-            drawMark(p, std::get<ChartMark>(piece));
+            drawMark(p, std::get<ChartMark>(piece), kept);
     }
     p.restore();
 }
 
-void drawChart(QPainter &p, const ChartLayout &layout, ShapedTexts &texts)
+void drawChart(QPainter &p, PreparedChart &chart, KeptCharts *kept)
 {
+    const ChartLayout &layout = chart.layout;
     for (std::size_t i = 0; i < layout.pair.size(); ++i) {
-        drawMark(p, layout.pair[i]);
+        drawMark(p, layout.pair[i], kept);
         p.fillRect(layout.dashes[i].rect, layout.dashes[i].colour);
     }
 
@@ -131,10 +170,10 @@ void drawChart(QPainter &p, const ChartLayout &layout, ShapedTexts &texts)
     }
 
     for (const ChartRank &rank : layout.ranks) {
-        drawMark(p, rank.mark);
+        drawMark(p, rank.mark, kept);
         // Sign first, in the order the pieces were placed, so their antialiased edges blend as they always have.
         for (auto piece = rank.percentage.pieces.rbegin(); piece != rank.percentage.pieces.rend(); ++piece)
-            texts.draw(p, *piece);
+            chart.texts.draw(p, *piece);
     }
 
     // Over the fan, so the cut reads as one unbroken line.
@@ -143,29 +182,7 @@ void drawChart(QPainter &p, const ChartLayout &layout, ShapedTexts &texts)
 
     p.fillRect(layout.adviceBox.rect, layout.adviceBox.colour);
     for (const ChartAdviceLine &line : layout.adviceLines)
-        drawAdviceLine(p, line, texts);
-}
-
-struct PreparedChart
-{
-    ChartLayout layout;
-    ShapedTexts texts;
-};
-
-// A chart's layout is pure data from the constant table, so each of the thirty is laid out and its texts
-// shaped once, by the GUI thread that draws the window's charts, and kept; other entries and other threads
-// prepare theirs each time.
-PreparedChart *keptChart(const ChartEntry &entry)
-{
-    const int index = pairIndex(entry.pair);
-    if (index < 0 || index >= orderedPairCount || &chartTable()[static_cast<std::size_t>(index)] != &entry
-        || !onGuiThread())
-        return nullptr;
-    static std::array<std::unique_ptr<PreparedChart>, orderedPairCount> charts;
-    std::unique_ptr<PreparedChart> &chart = charts[static_cast<std::size_t>(index)];
-    if (!chart)
-        chart.reset(new PreparedChart{layOutChart(entry), {}});
-    return chart.get();
+        drawAdviceLine(p, line, chart.texts, kept);
 }
 
 } // namespace
@@ -181,11 +198,12 @@ void paintChart(QPainter &p, const ChartEntry &entry)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintBlankChart(p);
-    if (PreparedChart *kept = keptChart(entry)) {
-        drawChart(p, kept->layout, kept->texts);
+    KeptCharts *kept = KeptCharts::forThisThread();
+    if (PreparedChart *chart = kept ? kept->chart(entry) : nullptr) {
+        drawChart(p, *chart, kept);
     } else {
         PreparedChart fresh{layOutChart(entry), {}};
-        drawChart(p, fresh.layout, fresh.texts);
+        drawChart(p, fresh, kept);
     }
     p.restore();
 }

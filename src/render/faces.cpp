@@ -49,12 +49,31 @@ QString faceName(Face face)
 
 const std::array<FaceStandIn, 4> &faceStandIns()
 {
-    static const std::array<FaceStandIn, 4> standIns{{
-        {Face::Gothic, {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}, "fonts-ipafont-gothic"},
-        {Face::Arial, {QStringLiteral("Liberation Sans")}, "fonts-liberation2"},
-        {Face::HeavyGothic, {QStringLiteral("M PLUS 1 Black"), QStringLiteral("IPAPGothic")}, "fonts-mplus"},
-        {Face::Decorative, {QStringLiteral("MotoyaLMaru"), QStringLiteral("IPAPGothic")}, "fonts-motoya-l-maruberi"},
-    }};
+    static const std::array<FaceStandIn, 4> standIns = [] {
+        struct Listed
+        {
+            Face face;
+            const char *family;
+            const char *package;
+        };
+        // The list the build reads from stand_in_fonts.txt, one line a font file.
+#define KAZETORI_STAND_IN(face, family, package) {Face::face, family, package},
+        static constexpr Listed listed[] = {
+#include "render/stand_in_fonts.inc"
+        };
+#undef KAZETORI_STAND_IN
+        std::array<FaceStandIn, 4> faces{
+            {{Face::Gothic, {}, ""}, {Face::Arial, {}, ""}, {Face::HeavyGothic, {}, ""}, {Face::Decorative, {}, ""}}};
+        for (const Listed &font : listed) {
+            FaceStandIn &entry = faces[static_cast<std::size_t>(font.face)];
+            const QString family = QString::fromUtf8(font.family);
+            if (entry.standIns.isEmpty())
+                entry.package = font.package;
+            if (!entry.standIns.contains(family))
+                entry.standIns.append(family);
+        }
+        return faces;
+    }();
     return standIns;
 }
 
@@ -150,6 +169,14 @@ QFont faceFont(Face face)
     QFont font(faceFamily(face));
     if (!choiceOf(face).fallback)
         font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+QFont digitFont(int pixelSize)
+{
+    QFont font = faceFont(Face::Arial);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
     return font;
 }
 

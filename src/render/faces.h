@@ -53,6 +53,8 @@ QString faceFamily(Face face);
 // holds every character shown in the face: fallback would have fontconfig search every installed font for
 // each script the texts use.
 QFont faceFont(Face face);
+// The bold Arial every digit of the pictures and the charts is drawn in, at a size in pixels.
+QFont digitFont(int pixelSize);
 
 // One line for each package whose face would stand in for a face of the window that is not installed either:
 // without it that face's texts fall back to whatever fontconfig finds, boxes at worst.

@@ -51,14 +51,6 @@ const QColor anyBoatOrange(243, 101, 35);
 const QColor idlePink(245, 152, 194);
 const QColor warningRed(241, 25, 46);
 
-QFont digitFont(int pixelSize)
-{
-    QFont font = faceFont(Face::Arial);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
 QFont kanaFont(int pixelSize)
 {
     QFont font = faceFont(Face::Gothic);

@@ -1,8 +1,7 @@
 // The window's small pictures: the icon, the boat button faces and the 50 x 50 marks of the mark boxes.
 // All are drawn in code in logical pixels, so they stay sharp at any device pixel ratio; the build also draws
 // them at the sizes the window usually needs, so start-up shows them without drawing (see
-// shell/prebuilt_pictures.h). The charts live in predict/chart_painter.h. Drawing only: nothing here knows the
-// window.
+// prebuilt_pictures.h). The charts live in chart_painter.h. Drawing only: nothing here knows the window.
 #pragma once
 
 #include "render/faces.h"
@@ -48,7 +47,7 @@ QString pictureName(Picture picture);
 // The faces whose glyphs the pictures draw.
 inline constexpr std::array<Face, 2> pictureFaces{Face::Arial, Face::Gothic};
 // The sizes in device pixels at which the build draws the picture for the window to show without drawing
-// (draw_pictures.cpp, shell/prebuilt_pictures.h): its own size at 1x and 2x, and for the window icon also
+// (draw_pictures.cpp, prebuilt_pictures.h): its own size at 1x and 2x, and for the window icon also
 // the sizes a desktop asks for when the window maps.
 QList<QSize> prebuiltSizes(Picture picture);
 // Draws the picture into the rectangle (0, 0, pictureSize) of the painter's logical coordinates.

@@ -6,7 +6,7 @@
 #include <QResource>
 #include <cstring>
 
-// The resources live in this static library; the name is qt_add_resources' in CMakeLists.txt.
+// The resources live in this static library; the name is the one the rcc command in CMakeLists.txt gives them.
 static void initPictureResources()
 {
     Q_INIT_RESOURCE(pictures);

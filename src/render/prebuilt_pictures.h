@@ -1,4 +1,4 @@
-// The small pictures as the build drew them (pictures/draw_pictures.cpp), compiled in: each at 1x and 2x and
+// The small pictures as the build drew them (draw_pictures.cpp), compiled in: each at 1x and 2x and
 // the window icon also at the sizes a desktop asks for when the window maps, so that start-up shows the icon,
 // the button faces and the marks without drawing any. Other sizes and scales are drawn by pictures.h as
 // they are asked for, as is everything when the faces chosen here are not those the build drew with. The

@@ -25,12 +25,4 @@ Announcement::Announcement(QWidget *parent) : QWidget(parent)
     hide();
 }
 
-void Announcement::announce(const QString &text)
-{
-    hide();
-    setAccessibleName(text);
-    if (!text.isEmpty())
-        show();
-}
-
 } // namespace kazetori

@@ -1,27 +1,25 @@
 #include "gui/accessible/choice_button.h"
 
+#include "gui/accessible/accessible_factory.h"
+
 #include <QAccessibleWidget>
-#include <QPushButton>
 
 namespace kazetori {
 
 namespace {
-
-// On the button itself, so that its accessible interface, made and dropped by Qt as it likes, reads it there.
-constexpr char chosenProperty[] = "kazetoriChosen";
 
 class ChoiceButtonAccessible : public QAccessibleWidget
 {
 public:
     // A radio button to assistive technology: one of a column's six is its choice, and screen readers say
     // which (Orca says nothing of a checked push button).
-    explicit ChoiceButtonAccessible(QPushButton *button) : QAccessibleWidget(button, QAccessible::RadioButton) { }
+    explicit ChoiceButtonAccessible(ChoiceButton *button) : QAccessibleWidget(button, QAccessible::RadioButton) { }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = widget()->property(chosenProperty).toBool();
+        state.checked = static_cast<const ChoiceButton *>(widget())->isChosen();
         return state;
     }
 
@@ -30,7 +28,7 @@ public:
     void doAction(const QString &actionName) override
     {
         if (actionName == pressAction() && widget()->isEnabled())
-            static_cast<QPushButton *>(widget())->click();
+            static_cast<ChoiceButton *>(widget())->click();
         else
             QAccessibleWidget::doAction(actionName);
     }
@@ -38,29 +36,19 @@ public:
 
 } // namespace
 
-void makeChoiceButton(QPushButton *button)
+ChoiceButton::ChoiceButton(const QString &text, QWidget *parent) : PushButton(text, parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory([](const QString &className, QObject *object) -> QAccessibleInterface * {
-            // Asked first with the most derived class's name: the program's buttons are QPushButtons to Qt.
-            if (className == QLatin1String("QPushButton") && object->property(chosenProperty).isValid())
-                return new ChoiceButtonAccessible(static_cast<QPushButton *>(object));
-            return nullptr;
-        });
-        return true;
-    }();
-    Q_UNUSED(installed)
-    button->setProperty(chosenProperty, false);
+    installAccessibleInterface<ChoiceButton, ChoiceButtonAccessible>();
 }
 
-void setChosen(QPushButton *button, bool chosen)
+void ChoiceButton::setChosen(bool chosen)
 {
-    if (button->property(chosenProperty).toBool() == chosen)
+    if (m_chosen == chosen)
         return;
-    button->setProperty(chosenProperty, chosen);
+    m_chosen = chosen;
     QAccessible::State changed;
     changed.checked = true;
-    QAccessibleStateChangeEvent event(button, changed);
+    QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
 }
 

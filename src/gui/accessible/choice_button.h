@@ -2,13 +2,23 @@
 // the column's choice, as the mark box above it shows; to the eye and the mouse it stays a push button.
 #pragma once
 
-class QPushButton;
+#include "gui/push_button.h"
 
 namespace kazetori {
 
-// The button reports a checked state from now on, unchecked at first.
-void makeChoiceButton(QPushButton *button);
-// Whether the button's boat is its row's choice; assistive technology is told when this changes.
-void setChosen(QPushButton *button, bool chosen);
+class ChoiceButton : public PushButton
+{
+    Q_OBJECT
+public:
+    // Not chosen at first.
+    explicit ChoiceButton(const QString &text, QWidget *parent = nullptr);
+
+    bool isChosen() const { return m_chosen; }
+    // Whether the button's boat is its row's choice; assistive technology is told when this changes.
+    void setChosen(bool chosen);
+
+private:
+    bool m_chosen = false;
+};
 
 } // namespace kazetori

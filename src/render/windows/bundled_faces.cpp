@@ -1,34 +1,14 @@
 #include "render/windows/bundled_faces.h"
 
-#include "render/faces.h"
-
 #include <QByteArray>
 #include <QDebug>
 #include <QFontDatabase>
-
-// The font files, placed in the program's read-only data by bundled_font_files.cpp.
-extern "C" {
-extern const char kazetori_font_ipapgothic[], kazetori_font_ipapgothic_end[];
-extern const char kazetori_font_mplus1black[], kazetori_font_mplus1black_end[];
-extern const char kazetori_font_motoyalmaru[], kazetori_font_motoyalmaru_end[];
-}
 
 namespace kazetori {
 
 void registerBundledFaces()
 {
-    struct Bundled
-    {
-        Face face;
-        const char *begin;
-        const char *end;
-    };
-    const Bundled bundled[] = {
-        {Face::Gothic, kazetori_font_ipapgothic, kazetori_font_ipapgothic_end},
-        {Face::HeavyGothic, kazetori_font_mplus1black, kazetori_font_mplus1black_end},
-        {Face::Decorative, kazetori_font_motoyalmaru, kazetori_font_motoyalmaru_end},
-    };
-    for (const Bundled &font : bundled) {
+    for (const BundledFont &font : bundledFonts()) {
         if (QFontDatabase::hasFamily(faceName(font.face)))
             continue;
         // The bytes stay where the program's image holds them; Qt reads them in place.
