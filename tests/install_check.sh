@@ -6,6 +6,10 @@
 set -euo pipefail
 usage="usage: install_check.sh BUILD_DIR | install_check.sh --installed PREFIX"
 fail() { echo "install_check: $*" >&2; exit 1; }
+# man runs its filters in a seccomp sandbox, which refuses the calls of a preloaded library such as
+# libfaketime, the clock a reproducibility check builds under: groff dies and the page seems broken. The pages
+# checked are the project's own.
+export MAN_DISABLE_SECCOMP=1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 if [ "${1:-}" = --installed ]; then
