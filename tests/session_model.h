@@ -1,6 +1,6 @@
 // The tests' own account of a session, kept apart from the program's: the user's acts named for what they do,
-// the window's pictures and buttons as its description numbers them (the one place the tests write them), and a
-// model that says what the window must show after each act. The session and random-session tests hold the
+// the window's pictures and buttons by the numbers the program gives them (the one place the tests write them),
+// and a model that says what the window must show after each act. The session and random-session tests hold the
 // session and the window to it after every act.
 #pragma once
 
