@@ -15,30 +15,16 @@ if ! [[ $runs =~ ^[0-9]+$ ]] || [ "$runs" -lt 3 ]; then
     exit 2
 fi
 
-if [ -z "${BUDGETS_INSIDE_XVFB:-}" ]; then
-    export BUDGETS_INSIDE_XVFB=1
-    # -noreset: otherwise the server resets whenever its last client goes, and the next start can miss it.
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/budget_session.sh"
 
 # Against the bare window measured in the same run: aims for the times, reported with their intervals, and a
 # budget for the peak memory, which stays steady. The budgets on instructions and on the heap under clicks are
 # steady_budgets.sh's.
 map_budget=1.10 paint_budget=1.30 memory_budget_mib=10 click_budget_ms=0.5
 
-unset QT_QPA_PLATFORM
-export LANG=C.UTF-8
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A desktop session has a private runtime folder; without one Qt warns and falls back on every start.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-log=$work/log samples=$work/samples
-
-declare -A titles programs
+samples=$work/samples
+declare -A titles
 titles=([kazetori]=カゼトリ [bare]=bare-window [floor]=floor-window)
-programs=([kazetori]=$build/src/kazetori [bare]=$build/bench/bare_window [floor]=$build/bench/floor_window)
-order=(kazetori bare floor)
 
 # Prints "MAP_MICROSECONDS PAINT_MICROSECONDS PEAK_KIB" for one start of the program.
 measure() {

@@ -11,13 +11,9 @@
 # check-budgets); budgets.sh runs it after the timed measures.
 #   bench/steady_budgets.sh BUILD_DIR
 set -euo pipefail
-build=${1:?usage: instruction_budgets.sh BUILD_DIR}
+build=${1:?usage: steady_budgets.sh BUILD_DIR}
 
-if [ -z "${BUDGETS_INSIDE_XVFB:-}" ]; then
-    export BUDGETS_INSIDE_XVFB=1
-    # -noreset: otherwise the server resets whenever its last client goes, and the next start can miss it.
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/budget_session.sh"
 
 # kazetori's first paint at most this many times the floor window's (measured 1.01 when set), and a Command24
 # click at most what it cost when the budget was set (1.560 M, Qt 6.4.2 on Debian 12), with a little room. The
@@ -26,17 +22,6 @@ fi
 paint_instruction_budget=1.03 click_instruction_budget=1605000
 heap_clicks=(2000 20000) heap_growth_budget_kib=64
 
-unset QT_QPA_PLATFORM
-export LANG=C.UTF-8
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-log=$work/log
-
-declare -A programs
-programs=([kazetori]=$build/src/kazetori [bare]=$build/bench/bare_window [floor]=$build/bench/floor_window)
-order=(kazetori bare floor)
 for name in "${order[@]}" click_instructions click_heap; do
     program=${programs[$name]:-$build/bench/$name}
     if [ ! -x "$program" ]; then
