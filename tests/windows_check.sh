@@ -298,30 +298,39 @@ wine_own_loads() {
     echo $own
 }
 
+# Copies EXE into FOLDER and plants beside it, and in the working folder $program_cwd, a DLL of every name in
+# NAMES but those Wine's own DLLs load through a program's folder (wine_own_loads, its yardstick called NAME);
+# sets $planted and has Wine prefer the planted DLLs to its own, as Windows does. WHAT names EXE in the report.
+plant_beside() {
+    local exe=$1 names=$2 name=$3 folder=$4 what=$5 own
+    own=$(wine_own_loads "$exe" "$names" "$name")
+    echo "planting: for a program importing the Known DLLs $what imports, Wine's own DLLs load from its" \
+        "folder: ${own:-none}; not planted for $what"
+    planted=$(without "$names" "$own")
+    plant "$planted" "$folder" "$program_cwd"
+    cp "$exe" "$folder/"
+    export WINEDLLOVERRIDES
+    WINEDLLOVERRIDES=$(native_first "$planted")
+}
+
 # kazetori.exe as a punter who unpacked the zip in Downloads, started from another folder.
 user_dir=$WINEPREFIX/drive_c/users/$(id -un)
-own=$(wine_own_loads "$build/kazetori.exe" "$program_dlls" program)
-echo "planting: Wine's own DLLs load from a program's folder, for a program importing only Known DLLs:" \
-    "${own:-none}; not planted for kazetori.exe"
-planted=$(without "$program_dlls" "$own")
+planting_cwd=$user_dir/Documents/race-notes
 program_folder=$user_dir/Downloads/kazetori-planted
-program_cwd=$user_dir/Documents/race-notes
-plant "$planted" "$program_folder" "$program_cwd"
+program_cwd=$planting_cwd
+plant_beside "$build/kazetori.exe" "$program_dlls" program "$program_folder" kazetori.exe
 planted_folders=("$program_folder" "$program_cwd")
-cp "$build/kazetori.exe" "$program_folder/"
-export WINEDLLOVERRIDES
-WINEDLLOVERRIDES=$(native_first "$planted")
 start_program "$program_folder/kazetori.exe" planted
 show_chart planted
 quit_program planted
 unset WINEDLLOVERRIDES program_cwd
 planted_folders=()
 wineserver -w
-loaded=$(planted_loads "$program_folder" "$user_dir/Documents/race-notes")
+loaded=$(planted_loads "$program_folder" "$planting_cwd")
 [ -z "$loaded" ] || { echo "planting: kazetori.exe loaded planted DLLs: $loaded"; exit 1; }
 echo "planting: kazetori.exe loaded none of the $(wc -w <<<"$planted") DLLs planted beside it and in its" \
     "working folder, and worked"
-rm -rf "$program_folder" "$user_dir/Documents/race-notes"
+rm -rf "$program_folder" "$planting_cwd"
 
 # 5. The installer, in the same prefix, its files listed before.
 before=$shots/files-before.txt
@@ -380,16 +389,9 @@ echo "uninstall: every installed file, both shortcuts and the uninstall entry ar
 # from the system folder; the yardstick is a program importing the installer's Known DLLs.
 setup_dlls=$(printf '%s\n' $(loaded_dlls "$shots/setup.log" "$shots/uninstall.log") $(imported_dlls "$setup") |
     sort -u | tr '\n' ' ')
-own=$(wine_own_loads "$setup" "$setup_dlls" setup)
-echo "planting: for a program importing the installer's Known DLLs, Wine's own DLLs load from its folder:" \
-    "${own:-none}; not planted for the installer"
-planted=$(without "$setup_dlls" "$own")
 setup_folder=$user_dir/Downloads/setup-planted
-program_cwd=$user_dir/Documents/race-notes
-plant "$planted" "$setup_folder" "$program_cwd"
-cp "$setup" "$setup_folder/"
-export WINEDLLOVERRIDES
-WINEDLLOVERRIDES=$(native_first "$planted")
+program_cwd=$planting_cwd
+plant_beside "$setup" "$setup_dlls" setup "$setup_folder" "the installer"
 (cd "$program_cwd" && wine "$setup_folder/$(basename "$setup")" /S)
 [ -f "$installed/kazetori.exe" ] || { echo "planting: the installer beside planted DLLs installed nothing"; exit 1; }
 plant "$planted" "$installed/planted"
@@ -398,7 +400,7 @@ mv "$installed/planted/"*.dll "$installed/"
 unset WINEDLLOVERRIDES program_cwd
 wineserver -w
 [ ! -e "$installed/kazetori.exe" ] || { echo "planting: the uninstaller beside planted DLLs removed nothing"; exit 1; }
-loaded=$(planted_loads "$setup_folder" "$installed" "$user_dir/Documents/race-notes")
+loaded=$(planted_loads "$setup_folder" "$installed" "$planting_cwd")
 [ -z "$loaded" ] || { echo "planting: the installer or the uninstaller loaded planted DLLs: $loaded"; exit 1; }
 echo "planting: the installer and the uninstaller loaded none of the $(wc -w <<<"$planted") DLLs planted" \
     "beside them and in their working folder"
